@@ -1,0 +1,104 @@
+#include "platform/runtime/Application.h"
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scenefile/SceneLoader.h"
+
+#include <cmath>
+
+namespace platform {
+
+Application::Application(AppConfig config, const GameModule& game)
+    : config_(std::move(config)),
+      log_(config_.echoLog),
+      device_(events_, log_, config_.launchLinks) {
+  registerPlatformTypes(registry_);
+  if (game.registerTypes) game.registerTypes(registry_);
+  prefs_ = std::make_unique<PrefsStore>(config_.dataDir, log_);
+
+  std::vector<SceneFileError> errors;
+  catalog_ = std::make_unique<SceneCatalog>(config_.assetsDir / "scenes", errors);
+  for (const auto& e : errors) log_.error(e.describe());
+  errors.clear();
+  auto first = build(config_.firstScene, errors);
+  if (!first) throw SceneLoadFailed(std::move(errors));
+  install(std::move(first));
+}
+
+Application::~Application() {
+  // Scene objects go before the services their components may still reach.
+  scheduler_.clear();
+  scene_.reset();
+  if (!abandoned_) prefs_->save();
+}
+
+void Application::setTimeScale(float scale) {
+  clock_.timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
+
+void Application::frame(double realDelta) {
+  if (!std::isfinite(realDelta) || realDelta < 0.0) realDelta = 0.0;
+  clock_.beginFrame(realDelta);  // 1: frame time from the time scale as it stands now
+  input_.beginFrame();           // 2: the keys that went down since the last frame
+  scene_->runStart();            // 3
+  if (PhysicsWorld* physics = scene_->physics()) physics->advance(clock_.frameTime);  // 4
+  scene_->runFrame();            // 5
+  scheduler_.runDueCalls();      // 6: only what was scheduled before this frame began
+  scheduler_.runDueSequences();  // 7
+  scene_->runAfterFrame();       // 8: after every per-frame update (cameras, pointers)
+  endFrame();                    // 9
+}
+
+void Application::endFrame() {
+  scene_->destroyRemoved();
+  if (pendingLoad_) {
+    const std::string target = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    std::string error;
+    if (!loadNow(target, error)) log_.error("scene load failed: " + error);
+  }
+  prefs_->autosave(clock_.realTime);
+}
+
+void Application::requestLoad(std::string nameOrIndex) { pendingLoad_ = std::move(nameOrIndex); }
+
+std::unique_ptr<Scene> Application::build(std::string_view nameOrIndex,
+                                          std::vector<SceneFileError>& errors) {
+  const SceneCatalog::Entry* entry = catalog_->find(nameOrIndex);
+  if (!entry) {
+    errors.push_back({catalog_->directory().string(), "",
+                      "no scene \"" + std::string(nameOrIndex) + "\""});
+    return nullptr;
+  }
+  SceneFileError docError;
+  const nlohmann::json* doc = catalog_->document(*entry, docError);
+  if (!doc) {
+    errors.push_back(docError);
+    return nullptr;
+  }
+  auto scene = buildScene(*this, entry->file.string(), *doc, errors);
+  if (scene && config_.physics) scene->setPhysics(std::make_unique<PhysicsWorld>(*scene));
+  return scene;
+}
+
+void Application::install(std::unique_ptr<Scene> scene) {
+  // Whatever the old scene had pending goes with it.
+  scheduler_.clear();
+  scene_.reset();
+  scene_ = std::move(scene);
+  events_.record({{"kind", "scene"}, {"name", scene_->name()}, {"buildIndex", scene_->buildIndex()}});
+  scene_->goLive();
+}
+
+bool Application::loadNow(std::string_view nameOrIndex, std::string& error) {
+  std::vector<SceneFileError> errors;
+  auto scene = build(nameOrIndex, errors);
+  if (!scene) {
+    error = describeAll(errors);
+    return false;
+  }
+  pendingLoad_.reset();
+  install(std::move(scene));
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#pragma once
+// The application object: one running game. It owns the registry of types, the open scene, the
+// clock, input, delayed calls and sequences, the services and every class-wide value, so two
+// applications in one process are independent.
+
+#include "platform/core/Events.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/reflect/Registry.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/scene/ObjectTable.h"
+#include "platform/scene/Scene.h"
+#include "platform/scenefile/SceneCatalog.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Device.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+namespace platform {
+
+struct AppConfig {
+  std::filesystem::path dataDir;    // where the preferences file lives
+  std::filesystem::path assetsDir;  // holds scenes/
+  std::string firstScene = "0";     // a scene name or build index
+  bool physics = true;
+  uint64_t seed = 0;
+  bool echoLog = true;              // log lines also go to standard error
+  bool launchLinks = false;         // hand links to the desktop (the window does)
+};
+
+// What the game adds to the platform: its component types.
+struct GameModule {
+  std::function<void(Registry&)> registerTypes;
+};
+
+class Application {
+ public:
+  // Loads the first scene; throws SceneLoadFailed when it cannot.
+  Application(AppConfig config, const GameModule& game);
+  // Ends the application the way the platform does: the preferences store is saved.
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // One frame, in the fixed order:
+  //  1 time, 2 input, 3 start, 4 physics, 5 per-frame, 6 delayed calls, 7 timed sequences,
+  //  8 after-frame, 9 end of frame (removals, a requested scene load, saving the store).
+  void frame(double realDelta);
+
+  Registry& registry() { return registry_; }
+  const Registry& registry() const { return registry_; }
+  Scene& scene() { return *scene_; }
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Input& input() { return input_; }
+  Scheduler& scheduler() { return scheduler_; }
+  ObjectTable& objectTable() { return objects_; }
+  PrefsStore& prefs() { return *prefs_; }
+  Log& log() { return log_; }
+  Events& events() { return events_; }
+  Adverts& adverts() { return adverts_; }
+  Device& device() { return device_; }
+  const AppConfig& config() const { return config_; }
+  SceneCatalog& scenes() { return *catalog_; }
+
+  float timeScale() const { return clock_.timeScale; }
+  void setTimeScale(float scale);
+
+  // Scene loads asked for by the game take effect at the end of the frame.
+  void requestLoad(std::string nameOrIndex);
+  void requestLoad(int buildIndex) { requestLoad(std::to_string(buildIndex)); }
+  // Replaces the open scene now. On failure the open scene stays and `error` says why.
+  bool loadNow(std::string_view nameOrIndex, std::string& error);
+
+  // Class-wide values of a game class (instance slots, static fields), created on first use.
+  template <class T>
+  T& classWide() {
+    auto& slot = classWide_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
+  // Ends without the platform's saving, as a crash would.
+  void abandon() { abandoned_ = true; }
+
+ private:
+  void endFrame();
+  std::unique_ptr<Scene> build(std::string_view nameOrIndex, std::vector<SceneFileError>& errors);
+  void install(std::unique_ptr<Scene> scene);
+
+  AppConfig config_;
+  Log log_;
+  Events events_;
+  Registry registry_;
+  Clock clock_;
+  Input input_;
+  ObjectTable objects_;
+  Scheduler scheduler_{clock_};
+  std::unique_ptr<PrefsStore> prefs_;
+  Adverts adverts_{events_};
+  Device device_;
+  std::unique_ptr<SceneCatalog> catalog_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> classWide_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<std::string> pendingLoad_;
+  bool abandoned_ = false;
+};
+
+template <class T>
+T& SceneObject::add() {
+  return static_cast<T&>(add(*app().registry().find<T>()));
+}
+
+void registerPlatformTypes(Registry& registry);
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/services/Device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <string>
+
+extern char** environ;
+
+namespace platform {
+
+bool Device::isSafeLink(std::string_view url) {
+  constexpr std::string_view kScheme = "https://";
+  if (url.size() <= kScheme.size() || url.size() > 2048 || url.substr(0, kScheme.size()) != kScheme)
+    return false;
+  for (unsigned char c : url)
+    if (c <= 0x20 || c >= 0x7f || c == '"' || c == '\'' || c == '\\' || c == '`') return false;
+  // The host must not be empty ("https:///x").
+  return url[kScheme.size()] != '/';
+}
+
+bool Device::openLink(std::string_view url) {
+  if (!isSafeLink(url)) {
+    log_.error("refused to open link \"" + std::string(url) + "\": only https:// addresses");
+    return false;
+  }
+  events_.record({{"kind", "link"}, {"url", url}});
+  if (!launchLinks_) return true;
+  // The address is one argument of the opener; nothing is interpreted by a shell.
+  std::string address(url);
+  char program[] = "xdg-open";
+  char* argv[] = {program, address.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+    log_.error("could not start xdg-open for " + address);
+    return false;
+  }
+  // The opener detaches quickly; reap it so that no zombie stays behind.
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return true;
+}
+
+void Device::quit() {
+  events_.record({{"kind", "quit"}});
+  quitRequested_ = true;
+}
+
+}  // namespace platform
