@@ -2,11 +2,17 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/ContactRelay.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Application.h"
+#include "platform/terrain/PathMesh.h"
+#include "platform/terrain/Terrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/Image.h"
@@ -23,6 +29,9 @@ void registerPlatformTypes(Registry& r) {
   FillImage::describe(r);
   Button::describe(r);
   Camera::describe(r);
+  FollowCamera::describe(r);
+  OrbitCamera::describe(r);
+  FollowTarget::describe(r);
   Light::describe(r);
   MeshFilter::describe(r);
   MeshRenderer::describe(r);
@@ -30,6 +39,13 @@ void registerPlatformTypes(Registry& r) {
   AudioSource::describe(r);
   AudioListener::describe(r);
   VehicleController::describe(r);
+  RigidBody::describe(r);
+  BoxCollider::describe(r);
+  SphereCollider::describe(r);
+  TerrainCollider::describe(r);
+  ContactRelay::describe(r);
+  Terrain::describe(r);
+  PathMesh::describe(r);
 }
 
 }  // namespace platform

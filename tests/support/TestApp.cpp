@@ -52,16 +52,18 @@ void TestApp::relaunch(bool save) {
   app_.reset();
   platform::AppConfig config;
   config.dataDir = data_;
-  config.assetsDir = dir_.path() / "assets";
+  config.assetsDir = options_.assets.empty() ? dir_.path() / "assets" : options_.assets;
   config.firstScene = options_.firstScene;
   config.physics = options_.physics;
   config.echoLog = false;
   auto types = options_.types;
   const bool withGame = options_.withGame;
   platform::GameModule module{[types, withGame](platform::Registry& r) {
-    if (withGame) app::registerGameTypes(r);
-    if (types) types(r);
-  }};
+                                if (withGame) app::registerGameTypes(r);
+                                if (types) types(r);
+                              },
+                              {}};
+  if (withGame) module.controlOverrides = app::gameModule().controlOverrides;
   app_ = std::make_unique<platform::Application>(config, module);
 }
 

@@ -36,6 +36,7 @@ struct TestAppOptions {
   std::string firstScene = "0";
   bool physics = false;
   bool withGame = false;  // register the game's own types too
+  std::filesystem::path assets;  // use these assets instead of writing `scenes`
 };
 
 // An application on scenes of its own, with its data directory in a temporary folder.

@@ -10,7 +10,8 @@ namespace platform {
 Application::Application(AppConfig config, const GameModule& game)
     : config_(std::move(config)),
       log_(config_.echoLog),
-      device_(events_, log_, config_.launchLinks) {
+      device_(events_, log_, config_.launchLinks),
+      controlOverrides_(game.controlOverrides) {
   registerPlatformTypes(registry_);
   if (game.registerTypes) game.registerTypes(registry_);
   prefs_ = std::make_unique<PrefsStore>(config_.dataDir, log_);

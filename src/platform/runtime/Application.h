@@ -36,9 +36,16 @@ struct AppConfig {
   bool launchLinks = false;         // hand links to the desktop (the window does)
 };
 
-// What the game adds to the platform: its component types.
+class VehicleController;
+// A game rule that takes over a car's controls (a finish drift, say). Every controller that
+// accepts control applies them after its own input, gearbox, clutch, drift and turbo steps and
+// before its sound and damage steps.
+using ControlOverride = void (*)(VehicleController&);
+
+// What the game adds to the platform: its component types and control overrides.
 struct GameModule {
   std::function<void(Registry&)> registerTypes;
+  std::vector<ControlOverride> controlOverrides;
 };
 
 class Application {
@@ -70,6 +77,7 @@ class Application {
   Device& device() { return device_; }
   const AppConfig& config() const { return config_; }
   SceneCatalog& scenes() { return *catalog_; }
+  const std::vector<ControlOverride>& controlOverrides() const { return controlOverrides_; }
 
   float timeScale() const { return clock_.timeScale; }
   void setTimeScale(float scale);
@@ -111,6 +119,7 @@ class Application {
   std::unordered_map<std::type_index, std::shared_ptr<void>> classWide_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> pendingLoad_;
+  std::vector<ControlOverride> controlOverrides_;
   bool abandoned_ = false;
 };
 

@@ -24,7 +24,7 @@ double Scheduler::dueAt(float seconds) const {
 void Scheduler::schedule(Component& component, const OpInfo& op, float seconds) {
   calls_.push_back({dueAt(seconds), nextOrder_++, clock_.frame, ObjectRef(&component.object()),
                     &component, op.invoke});
-  std::push_heap(calls_.begin(), calls_.end(), later);
+  std::push_heap(calls_.begin(), calls_.end(), Later{});
 }
 
 void Scheduler::runDueCalls() {
@@ -32,7 +32,7 @@ void Scheduler::runDueCalls() {
     const Call& top = calls_.front();
     // What was scheduled in this frame waits, whatever its due time.
     if (top.due > clock_.gameTime || top.frame >= clock_.frame) break;
-    std::pop_heap(calls_.begin(), calls_.end(), later);
+    std::pop_heap(calls_.begin(), calls_.end(), Later{});
     const Call call = calls_.back();
     calls_.pop_back();
     if (call.owner.present()) call.invoke(*call.component);

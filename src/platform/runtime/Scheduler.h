@@ -52,9 +52,12 @@ class Scheduler {
     Component* component;
     std::coroutine_handle<> handle;
   };
-  static bool later(const Call& a, const Call& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-  }
+  // A function object, so that the heap operations inline it.
+  struct Later {
+    bool operator()(const Call& a, const Call& b) const {
+      return a.due != b.due ? a.due > b.due : a.order > b.order;
+    }
+  };
   double dueAt(float seconds) const;
   void release(Waiting& w);
 

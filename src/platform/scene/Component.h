@@ -63,6 +63,8 @@ class Component {
   bool live_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool inFrameWalk_ = false;  // in the scene's per-frame list (only while live, roughly)
+  bool inAfterWalk_ = false;
 };
 
 template <class T>

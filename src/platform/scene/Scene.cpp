@@ -75,14 +75,21 @@ void Scene::refresh(Component& c) {
   if (!c.created_) {
     if (!o.activeInHierarchy_ || o.removed_) return;
     c.created_ = true;
-    if (c.type_->hasFrame) framePending_.push_back(&c);
-    if (c.type_->hasAfterFrame) afterPending_.push_back(&c);
     c.onCreate();
   }
   const bool shouldBeLive = o.activeInHierarchy_ && !o.removed_ && c.enabled_;
   if (shouldBeLive && !c.live_) {
     c.live_ = true;
     if (!c.started_) startPending_.push_back(&c);
+    // Walks only hold live components; one that went dark was dropped and comes back here.
+    if (c.type_->hasFrame && !c.inFrameWalk_) {
+      c.inFrameWalk_ = true;
+      framePending_.push_back(&c);
+    }
+    if (c.type_->hasAfterFrame && !c.inAfterWalk_) {
+      c.inAfterWalk_ = true;
+      afterPending_.push_back(&c);
+    }
     c.onEnable();
   } else if (!shouldBeLive && c.live_) {
     c.live_ = false;
@@ -91,7 +98,7 @@ void Scene::refresh(Component& c) {
 }
 
 void Scene::refreshAll(std::vector<Component*>& components) {
-  std::stable_sort(components.begin(), components.end(), byOrderKey);
+  std::sort(components.begin(), components.end(), byOrderKey);  // keys are unique
   for (Component* c : components) refresh(*c);
 }
 
@@ -155,7 +162,12 @@ void Scene::indexTag(SceneObject& object) {
 void Scene::unindexTag(SceneObject& object) {
   auto it = byTag_.find(object.tag_);
   if (it == byTag_.end()) return;
-  std::erase(it->second, &object);
+  auto& list = it->second;
+  auto at = std::lower_bound(list.begin(), list.end(), &object,
+                             [](const SceneObject* a, const SceneObject* b) {
+                               return a->sceneOrder_ < b->sceneOrder_;
+                             });
+  if (at != list.end() && *at == &object) list.erase(at);
 }
 
 void Scene::remove(SceneObject& object) {
@@ -276,16 +288,32 @@ void Scene::runStart() {
   }
 }
 
+// Walks the list, calling `step` on live started components and dropping those that are no
+// longer live (they rejoin through the pending list when they become live again). Callbacks
+// only add to the pending list, so compacting behind the walk is safe.
+template <class Step>
+static void walk(std::vector<Component*>& list, bool Component::*inWalk, Step step) {
+  size_t kept = 0;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (!c->live()) {
+      c->*inWalk = false;
+      continue;
+    }
+    list[kept++] = c;
+    if (c->started()) step(*c);
+  }
+  list.resize(kept);
+}
+
 void Scene::runFrame() {
   mergePending(frameList_, framePending_);
-  for (Component* c : frameList_)
-    if (c->live_ && c->started_) c->onFrame();
+  walk(frameList_, &Component::inFrameWalk_, [](Component& c) { c.onFrame(); });
 }
 
 void Scene::runAfterFrame() {
   mergePending(afterList_, afterPending_);
-  for (Component* c : afterList_)
-    if (c->live_ && c->started_) c->afterFrame();
+  walk(afterList_, &Component::inAfterWalk_, [](Component& c) { c.afterFrame(); });
 }
 
 void Scene::deliverContact(SceneObject& volume, SceneObject& other, bool enter) {

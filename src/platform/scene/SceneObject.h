@@ -103,3 +103,12 @@ class SceneObject {
 };
 
 }  // namespace platform
+
+namespace platform {
+
+// Acting through a reference: an absent one makes the single action do nothing.
+inline void setActive(const ObjectRef& ref, bool active) {
+  if (SceneObject* o = ref.get()) o->setActive(active);
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#include "flow/GameManager.h"
+
+namespace game {
+
+void GameManager::describe(platform::Registry& r, int order) {
+  r.add<GameManager>("GameManager", order)
+      .instance(&GameManager::Instance)
+      .field("mainstate", &GameManager::mainstate);
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "score/StaticClass.h"
+
+namespace game {
+
+void StaticClass::describe(platform::Registry& r) {
+  r.addHolder("StaticClass").classField("score", &StaticClass::Score);
+}
+
+}  // namespace game

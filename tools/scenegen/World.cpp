@@ -1,0 +1,122 @@
+// Cameras, cars, the garage and the light of the game scene.
+
+#include "World.h"
+
+#include "Paths.h"
+#include "Ui.h"
+
+#include <array>
+
+namespace scenegen {
+
+namespace {
+
+// The garage and the parking spot of the cars sit far from the level courses.
+constexpr float kGarageZ = -1000.0f;
+
+const std::array<json, 5> kJeepColours = {rgba(0.85f, 0.20f, 0.15f), rgba(0.20f, 0.55f, 0.25f),
+                                          rgba(0.95f, 0.75f, 0.15f), rgba(0.15f, 0.35f, 0.80f),
+                                          rgba(0.12f, 0.12f, 0.14f)};
+
+Node shape(const std::string& name, const std::string& mesh, const json& colour) {
+  Node n(name);
+  n.with("MeshFilter", {{"shape", mesh}}).with("MeshRenderer", {{"color", colour}});
+  return n;
+}
+
+Node wheels() {
+  Node w("Wheels");
+  const std::array<std::array<float, 3>, 4> spots = {
+      {{-0.95f, -0.35f, 1.35f}, {0.95f, -0.35f, 1.35f}, {-0.95f, -0.35f, -1.35f}, {0.95f, -0.35f, -1.35f}}};
+  const std::array<const char*, 4> names = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+  for (size_t i = 0; i < 4; ++i)
+    w.add(shape(names[i], "wheel", rgba(0.08f, 0.08f, 0.08f)).at(spots[i][0], spots[i][1], spots[i][2]));
+  return w;
+}
+
+Node car(const std::string& name, const std::string& tag, const json& colour, float x) {
+  Node c(name);
+  c.tag(tag).at(x, 1.2f, kGarageZ + 30.0f);
+  c.with("RigidBody", {{"mass", 1200}})
+      .with("BoxCollider", {{"size", vec(1.9f, 1.1f, 4.0f)}})
+      .with("VehicleController");
+  c.add(shape("Body", "jeep", colour));
+  c.add(wheels());
+  return c;
+}
+
+}  // namespace
+
+json cameras() {
+  Node c("Cameras");
+  c.add(Node("MenuCamera")
+            .at(0, 2.6f, kGarageZ - 8.5f)
+            .rotated(9, 0, 0)
+            .with("Camera", {{"depth", 10}, {"fieldOfView", 50}}));
+  c.add(Node("ChaseCamera")
+            .with("Camera", {{"depth", 1}})
+            .with("FollowCamera", {{"target", paths::kPlayer}, {"offset", vec(0, 3.2f, -7.5f)}}));
+  c.add(Node("HoodCamera")
+            .active(false)
+            .with("Camera", {{"depth", 1}, {"fieldOfView", 70}})
+            .with("FollowCamera", {{"target", paths::kPlayer},
+                                   {"offset", vec(0, 1.7f, 0.6f)},
+                                   {"lookOffset", vec(0, 1.2f, 12)},
+                                   {"stiffness", 30}}));
+  for (int n = 1; n <= 5; ++n)
+    c.add(Node("FinishCamera" + std::to_string(n))
+              .active(false)
+              .with("Camera", {{"depth", 7 - n}})
+              .with("OrbitCamera", {{"target", paths::kPlayer},
+                                    {"radius", 7.0f + static_cast<float>(n)},
+                                    {"height", 2.0f + 0.6f * static_cast<float>(n)},
+                                    {"degreesPerSecond", n % 2 ? 24.0f : -18.0f},
+                                    {"angle", 72.0f * static_cast<float>(n)}}));
+  return c;
+}
+
+json cars() {
+  Node c("Cars");
+  Node player = car("PlayerCar", "Player", kJeepColours[0], 0);
+  player.with("AudioListener").with("Colliderrrrrover", {{"PlayerObject", "."}});
+  player.add(Node("Engine").with("AudioSource", {{"clip", "engine"}, {"loop", true}}));
+  player.add(Node("Tyres").with("AudioSource", {{"clip", "tyres"}, {"loop", true}}));
+  c.add(player);
+  c.add(car("Opponent1", "Enemytag", rgba(0.55f, 0.15f, 0.65f), -6).active(false));
+  c.add(car("Opponent2", "Enemytag", rgba(0.95f, 0.45f, 0.10f), 6).active(false));
+  return c;
+}
+
+json garage() {
+  Node g("Garage");
+  g.at(0, 0, kGarageZ);
+  g.add(shape("Floor", "box", rgba(0.25f, 0.26f, 0.3f)).at(0, -0.5f, 20).scaled(60, 1, 80)
+            .with("BoxCollider"));
+  g.add(shape("Platform", "cylinder", rgba(0.4f, 0.42f, 0.48f)).at(0, 0.1f, 0).scaled(7, 0.2f, 7));
+  Node turntable("Turntable");
+  turntable.at(0, 0.2f, 0).with("Rooo");
+  for (int k = 1; k <= 5; ++k) {
+    Node model = shape("Jeep" + std::to_string(k), "jeep", kJeepColours[static_cast<size_t>(k - 1)]);
+    model.at(0, 1.0f, 0).active(false).add(wheels());
+    turntable.add(model);
+  }
+  g.add(turntable);
+  g.add(Node("Lamp").at(0, 8, -4).with("Light", {{"intensity", 2.5f}, {"range", 30}}));
+  return g;
+}
+
+json gamePlay() {
+  Node g("GamePlay");
+  g.active(false);
+  g.add(shape("Pointer", "arrow", rgba(1.0f, 0.85f, 0.2f))
+            .with("FollowTarget", {{"target", paths::kPlayer}, {"offset", vec(0, 3.4f, 0)}}));
+  return g;
+}
+
+json sun() {
+  return Node("Sun")
+      .rotated(50, 30, 0)
+      .with("Light", {{"kind", "directional"}, {"intensity", 1.0f}, {"color", vec(1, 0.96f, 0.88f)}});
+}
+
+}  // namespace scenegen
