@@ -1,6 +1,6 @@
 // Start-up, panel switching with the banner, the back key, pause and the way back to the menu.
 
-#include "flow/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace flow_tests {
 namespace {

@@ -40,7 +40,7 @@ class GameSceneTest : public ::testing::Test {
   void setState(MainStates s) { gm().mainstate = s; }
 
   void frames(int n = 1, double dt = 1.0 / 60.0) { t_->frames(n, dt); }
-  // Frames of 1/60 s until `seconds` of game time have passed.
+  // Frames of 1/60 s until `seconds` of game time have passed, or the game freezes.
   void runFor(double seconds);
   void pressBack();
 
@@ -51,6 +51,10 @@ class GameSceneTest : public ::testing::Test {
   int32_t stored(std::string_view key, int32_t fallback = -12345) {
     return app().prefs().getInt(key, fallback);
   }
+  // Calls a component's operation by its registered name, as a button does.
+  void call(platform::Component& c, const std::string& op);
+  // Frames until the state is `s` (at most `limit` seconds of game time); false if never.
+  bool runUntil(MainStates s, double limit = 30.0);
   // Adverts asked for since the last call, by name ("show_banner", "video", ...).
   std::vector<std::string> adverts();
   int count(const std::vector<std::string>& list, const std::string& what);

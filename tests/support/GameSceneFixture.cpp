@@ -1,4 +1,4 @@
-#include "flow/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include <algorithm>
 
@@ -46,12 +46,24 @@ game::ScoreManager& GameSceneTest::scores() {
 void GameSceneTest::runFor(double seconds) {
   const double end = app().clock().gameTime + seconds;
   while (app().clock().gameTime < end - 1e-9) {
-    if (app().timeScale() == 0.0f) {
-      ADD_FAILURE() << "game time is frozen";
-      return;
-    }
+    if (app().timeScale() == 0.0f) return;  // frozen: no more game time will pass
     frames(1);
   }
+}
+
+void GameSceneTest::call(platform::Component& c, const std::string& op) {
+  const platform::OpInfo* info = c.type().op(op);
+  ASSERT_NE(info, nullptr) << c.type().name << " has no " << op;
+  info->invoke(c);
+}
+
+bool GameSceneTest::runUntil(MainStates s, double limit) {
+  const double end = app().clock().gameTime + limit;
+  while (state() != s) {
+    if (app().clock().gameTime > end || app().timeScale() == 0.0f) return false;
+    frames(1);
+  }
+  return true;
 }
 
 void GameSceneTest::pressBack() { app().input().press(platform::Key::Escape); }

@@ -1,0 +1,171 @@
+// The garage and level panels, the splash into the level panel, the level buttons and the race
+// set-up timeline, time limits, layouts, locks and pages.
+
+#include "support/GameSceneFixture.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace flow_tests {
+namespace {
+
+class LevelLaunchTest : public GameSceneTest {
+ protected:
+  platform::VehicleController& playerVehicle() {
+    return *scene().findWithTag("Player")->get<platform::VehicleController>();
+  }
+  int activeLayouts() {
+    int n = 0;
+    for (const auto& layout : gui().levelsArrayo) n += active(layout) ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(LevelLaunchTest, GarageAndLevelPanelsLeadIntoEachOtherThroughTheSplash) {
+  frames(1);
+  gui().OnPlay();
+  frames(1);
+  EXPECT_EQ(state(), MainStates::LEVELS);
+  EXPECT_TRUE(active(gui().jeepmenu));
+  EXPECT_FALSE(active(gui().levelpannel));
+  adverts();
+  gui().levelpannels();
+  std::vector<std::string> shown;
+  while (gui().ovee1) {
+    frames(1);
+    const std::string t = text(gui().LostSPlashTime);
+    if (gui().ovee1 && (shown.empty() || shown.back() != t)) shown.push_back(t);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"2", "1"}));
+  EXPECT_TRUE(active(gui().levelpannel));
+  EXPECT_FALSE(active(gui().jeepmenu));
+  EXPECT_FALSE(active(gui().LostSPlash));
+  EXPECT_EQ(adverts(), std::vector<std::string>{"interstitial"});
+  gui().levebackToselection();
+  EXPECT_TRUE(active(gui().jeepmenu));
+  EXPECT_EQ(state(), MainStates::LEVELS);
+  gui().selectionbacktomenue();
+  frames(1);
+  EXPECT_EQ(state(), MainStates::MENU);
+  EXPECT_FALSE(active(gui().jeepmenu));
+}
+
+TEST_F(LevelLaunchTest, LaunchTimelineAtZeroFiveAndEightSeconds) {
+  frames(1);
+  gui().OnPlay();
+  frames(1);
+  const double pressed = app().clock().gameTime;
+  call(gui(), "level2");
+  EXPECT_TRUE(active(gui().isloading));
+  EXPECT_TRUE(active(gui().levelsArrayo[1]));
+  EXPECT_EQ(gui().levels, 2);
+  ASSERT_TRUE(runUntil(MainStates::GAME));
+  const double setUp = app().clock().gameTime - pressed;
+  EXPECT_GE(setUp, 5.0);
+  EXPECT_LT(setUp, 5.0 + 1.5 / 60);
+  EXPECT_TRUE(playerVehicle().switchedOn);
+  EXPECT_FALSE(active(gui().isloading));
+  EXPECT_FALSE(active(gui().mainmenuecam));
+  for (const auto& model : gui().grageCarsArray) EXPECT_FALSE(active(model));
+  EXPECT_EQ(stored("Selectedlevels"), 2);
+  EXPECT_EQ(stored("SelectedPlayerCar"), 1);
+  EXPECT_FALSE(active(gui().GamePlayObjects));
+  runFor(2.9);
+  EXPECT_FALSE(active(gui().GamePlayObjects));
+  runFor(0.15);
+  EXPECT_TRUE(active(gui().GamePlayObjects));
+  EXPECT_TRUE(active(gui().opponentcars[0]));
+  EXPECT_TRUE(active(gui().opponentcars[1]));
+  frames(1);
+  EXPECT_TRUE(active(gui().gameHUDObj));
+}
+
+class TimeLimits : public LevelLaunchTest, public ::testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(TimeLimits, SetUpGivesTheLevelsTimeAndLeavesOnlyItsLayout) {
+  const auto [level, limit] = GetParam();
+  frames(1);
+  // Another layout active beforehand must be switched off by the set-up.
+  gui().levelsArrayo[level % 15].get()->setActive(true);
+  call(gui(), "level" + std::to_string(level));
+  ASSERT_TRUE(runUntil(MainStates::GAME));
+  EXPECT_EQ(gui().time, limit);
+  EXPECT_EQ(activeLayouts(), 1);
+  EXPECT_TRUE(active(gui().levelsArrayo[static_cast<size_t>(level - 1)]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, TimeLimits,
+    ::testing::Values(std::pair{1, 300.f}, std::pair{2, 300.f}, std::pair{3, 200.f}, std::pair{4, 250.f},
+                      std::pair{5, 250.f}, std::pair{6, 300.f}, std::pair{7, 250.f}, std::pair{8, 250.f},
+                      std::pair{9, 300.f}, std::pair{10, 250.f}, std::pair{11, 250.f},
+                      std::pair{12, 250.f}, std::pair{13, 250.f}, std::pair{14, 250.f},
+                      std::pair{15, 250.f}));
+
+TEST_F(LevelLaunchTest, ALevelOutsideTheRangeStillSetsUpTheRace) {
+  frames(1);
+  gui().levels = 16;
+  gui().time = 42.0f;
+  gui().StartLevel();
+  ASSERT_TRUE(runUntil(MainStates::GAME));
+  EXPECT_EQ(gui().time, 42.0f) << "no time limit is set";
+  EXPECT_EQ(activeLayouts(), 0);
+  EXPECT_EQ(stored("Selectedlevels"), 16);
+}
+
+TEST_F(LevelLaunchTest, TwoPressesScheduleTwoSetUpsFiveSecondsAfterEach) {
+  frames(1);
+  app().log().drain();
+  call(gui(), "level1");
+  runFor(1.0);
+  call(gui(), "level1");
+  const auto setUps = [&] {
+    int n = 0;
+    for (const auto& line : app().log().pending()) n += line.text == "level ha1" ? 1 : 0;
+    return n;
+  };
+  runFor(4.05);
+  EXPECT_EQ(setUps(), 1);
+  runFor(0.9);
+  EXPECT_EQ(setUps(), 1);
+  runFor(0.15);
+  EXPECT_EQ(setUps(), 2);
+}
+
+struct LockRow {
+  int stored;
+  int firstLocked;  // 16 when all are open
+};
+
+class LevelLocks : public LevelLaunchTest, public ::testing::WithParamInterface<LockRow> {};
+
+TEST_P(LevelLocks, FollowTheStoredProgress) {
+  const LockRow& row = GetParam();
+  if (row.stored >= 0) launch({{"LevelLOcked", row.stored}});
+  frames(1);
+  for (int n = 2; n <= 15; ++n)
+    EXPECT_EQ(active(gui().levelLock(n)), n >= row.firstLocked) << "level " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, LevelLocks,
+                         ::testing::Values(LockRow{-1, 2}, LockRow{0, 2}, LockRow{5, 6},
+                                           LockRow{9, 10}, LockRow{15, 16}, LockRow{40, 16}));
+
+TEST_F(LevelLaunchTest, PageFollowsTheLevelAndTheArrowsMoveIt) {
+  frames(1);
+  gui().levels = 8;
+  frames(1);
+  EXPECT_TRUE(active(gui().level1to8));
+  EXPECT_FALSE(active(gui().level9t015));
+  gui().levels = 9;
+  frames(1);
+  EXPECT_FALSE(active(gui().level1to8));
+  EXPECT_TRUE(active(gui().level9t015));
+  gui().previouslevelpage();
+  frames(1);
+  EXPECT_TRUE(active(gui().level1to8));
+  gui().nextlevelpage();
+  frames(1);
+  EXPECT_TRUE(active(gui().level9t015));
+}
+
+}  // namespace
+}  // namespace flow_tests
