@@ -32,15 +32,12 @@ TEST_P(LoadingBar, ShowsThePercentAndHandsOverOnlyWhenFull) {
   auto* bar = t.object("Canvas/Bar").get<platform::FillImage>();
   bar->setFillAmount(GetParam().fill);
   auto* percent = t.object("Canvas/Percent").get<platform::TextLabel>();
-  std::string shown;
-  // The text as the frame leaves it, read before a scene change at the frame's end.
   t.frames(1, 0.0);  // no game time passes
   if (GetParam().loads) {
-    EXPECT_EQ(t.scene().buildIndex(), 1);
+    EXPECT_EQ(t.scene().buildIndex(), 1) << "a full bar hands over at the end of the frame";
     return;
   }
-  shown = percent->text;
-  EXPECT_EQ(shown, GetParam().text);
+  EXPECT_EQ(percent->text, GetParam().text);
   EXPECT_EQ(t.scene().buildIndex(), 0);
 }
 

@@ -73,9 +73,9 @@ DecodeResult decodeFloats(float (&out)[N], const Json& j) {
   if (!j.is_array() || j.size() != N) return fail("expected an array of " + std::to_string(N) + " numbers");
   for (int i = 0; i < N; ++i) {
     double v;
-    // Appending, not "/" + string: GCC 12 at -O3 reports a false -Wrestrict on the latter.
-    if (auto err = decodeNumber(v, j[static_cast<size_t>(i)]))
-      return err->within(std::string("/").append(std::to_string(i)));
+    const std::string at = "/" + std::to_string(i);
+    if (auto err = decodeNumber(v, j[static_cast<size_t>(i)])) return err->within(at);
+    if (std::abs(v) > 3.4e38) return DecodeError{at, "number out of range"};
     out[i] = static_cast<float>(v);
   }
   return {};

@@ -163,9 +163,7 @@ struct Codec<std::vector<E>> {
     if (!j.is_array()) return fail("expected an array");
     std::vector<E> values(j.size());
     for (size_t i = 0; i < j.size(); ++i)
-      // Appending, not "/" + string: GCC 12 at -O3 reports a false -Wrestrict on the latter.
-      if (auto err = Codec<E>::decode(values[i], j[i], c))
-        return err->within(std::string("/").append(std::to_string(i)));
+      if (auto err = Codec<E>::decode(values[i], j[i], c)) return err->within("/" + std::to_string(i));
     out = std::move(values);
     return {};
   }

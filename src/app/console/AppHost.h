@@ -1,0 +1,28 @@
+#pragma once
+// What the console drives: one running application, headless or inside the window. The
+// console never owns the application, so a relaunch can replace it underneath.
+
+#include "platform/runtime/Application.h"
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+class AppHost {
+ public:
+  virtual ~AppHost();
+
+  virtual platform::Application& app() = 0;
+  // One frame of `dt` real seconds; the window also draws it.
+  virtual void runFrame(double dt) = 0;
+  // Ends the application (saving unless `save` is false) and starts a fresh one from the
+  // loading scene with the same configuration.
+  virtual void relaunch(bool save) = 0;
+  // Saves the next drawn frame as a PNG; the error when that cannot be done.
+  virtual std::optional<std::string> screenshot(const std::string& file);
+  // From the next frame the player's car drives itself (or no longer); the error if not.
+  virtual std::optional<std::string> setAutopilot(bool on);
+};
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "app/console/ConsoleDriver.h"
+
+#include "app/console/ConsoleSession.h"
+
+#include <string>
+
+namespace app {
+
+int runConsole(AppHost& host, std::istream& in, std::ostream& out) {
+  ConsoleSession session(host);
+  std::string line;
+  while (!session.finished() && std::getline(in, line)) {
+    out << session.handle(line) << '\n';
+    out.flush();
+    if (!out) break;  // nobody reads the replies any more
+  }
+  return 0;
+}
+
+}  // namespace app
