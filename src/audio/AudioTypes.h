@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Registry;
+}
+
+namespace game {
+
+void registerAudioTypes(platform::Registry& registry);
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "track/Checkpointmanager.h"
+
+#include "flow/GUIManager.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kFirstCheckpoint = 0;
+constexpr int32_t kLastCheckpoint = 9;
+}  // namespace
+
+void Checkpointmanager::describe(platform::Registry& r, int order) {
+  r.add<Checkpointmanager>("Checkpointmanager", order)
+      .instance(&Checkpointmanager::Instance)
+      .field("CurrentLap", &Checkpointmanager::CurrentLap)
+      .field("CurrentCP", &Checkpointmanager::CurrentCP)
+      .field("ckharray", &Checkpointmanager::ckharray)
+      .op<&Checkpointmanager::cgkpoitckh>("cgkpoitckh");
+}
+
+void Checkpointmanager::cgkpoitckh() {
+  if (CurrentCP < kFirstCheckpoint || CurrentCP > kLastCheckpoint) return;
+  if (CurrentCP == kLastCheckpoint) {
+    // Past the last checkpoint the chain stays where it is; every further step completes again.
+    if (GUIManager* gui = GUIManager::Instance(app())) gui->levelcomplwtwspeeb();
+    return;
+  }
+  moveToNextCheckpoint();
+}
+
+void Checkpointmanager::moveToNextCheckpoint() {
+  platform::setActive(platform::entry(ckharray, CurrentCP + 1), true);
+  platform::setActive(platform::entry(ckharray, CurrentCP), false);
+  ++CurrentCP;
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The checkpoint chain of a level: each step lights the next checkpoint and puts out the
+// current one; the step after the tenth checkpoint completes the level.
+
+#include "platform/scene/InstanceSlot.h"
+
+#include <vector>
+
+namespace game {
+
+class Checkpointmanager : public platform::Component {
+ public:
+  static void describe(platform::Registry& r, int order);
+  static Checkpointmanager* Instance(platform::Application& app) {
+    return platform::instanceOf<Checkpointmanager>(app);
+  }
+
+  int32_t CurrentLap = 1;
+  int32_t CurrentCP = 0;
+  std::vector<platform::ObjectRef> ckharray;
+
+  void onCreate() override { platform::registerInstance(*this); }
+
+  // One step of the chain; the scene wires it to the checkpoints.
+  void cgkpoitckh();
+
+ private:
+  void moveToNextCheckpoint();
+};
+
+}  // namespace game

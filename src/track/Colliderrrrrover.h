@@ -1,0 +1,37 @@
+#pragma once
+// Sits on the player's car: keeps the respawn position, turns a hazard into a game over and
+// puts the car back at the respawn position when the player continues.
+
+#include "platform/scene/InstanceSlot.h"
+
+namespace game {
+
+class Colliderrrrrover : public platform::Component {
+ public:
+  static void describe(platform::Registry& r, int order);
+  static Colliderrrrrover* Instance(platform::Application& app) {
+    return platform::instanceOf<Colliderrrrrover>(app);
+  }
+
+  platform::ObjectRef PlayerObject;
+  glm::vec3 currentposition{0.0f};
+  bool ispoaitionsaved = false;
+  glm::quat localrotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+  void onCreate() override { platform::registerInstance(*this); }
+  void onStart() override { savePosition(); }
+  void onContactEnter(platform::SceneObject& other) override;
+
+  // Runs as the delayed call of a hazard contact.
+  void re();
+  // The car's part of a continue.
+  void congame();
+  // Runs as the delayed call of a continue.
+  void con();
+
+ private:
+  void savePosition();
+  void setKinematic(bool kinematic);
+};
+
+}  // namespace game

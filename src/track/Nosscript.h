@@ -1,0 +1,17 @@
+#pragma once
+// A label component of boost objects, with one class-wide flag that nothing reads.
+
+#include "platform/runtime/Application.h"
+
+namespace game {
+
+class Nosscript : public platform::Component {
+ public:
+  static void describe(platform::Registry& r, int order);
+  static bool& isbo(platform::Application& app);
+
+ private:
+  void Upe() {}
+};
+
+}  // namespace game

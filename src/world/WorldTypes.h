@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Registry;
+}
+
+namespace game {
+
+void registerWorldTypes(platform::Registry& registry);
+
+}  // namespace game
