@@ -5,6 +5,7 @@
 #include "flow/FinishDrift.h"
 #include "flow/FlowTypes.h"
 #include "score/ScoreTypes.h"
+#include "track/BoostTurbo.h"
 #include "track/TrackTypes.h"
 #include "world/WorldTypes.h"
 
@@ -19,6 +20,9 @@ void registerGameTypes(platform::Registry& registry) {
   game::registerAudioTypes(registry);
 }
 
-platform::GameModule gameModule() { return {registerGameTypes, {game::finishDrift}}; }
+// Overrides run in this order: the boost first, so that the finish drift has the last word.
+platform::GameModule gameModule() {
+  return {registerGameTypes, {game::boostTurbo, game::finishDrift}};
+}
 
 }  // namespace app

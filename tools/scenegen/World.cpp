@@ -34,12 +34,13 @@ Node wheels() {
   return w;
 }
 
-Node car(const std::string& name, const std::string& tag, const json& colour, float x) {
+Node car(const std::string& name, const std::string& tag, const json& colour, float x,
+         json vehicle = json::object()) {
   Node c(name);
   c.tag(tag).at(x, 1.2f, kGarageZ + 30.0f);
   c.with("RigidBody", {{"mass", 1200}})
       .with("BoxCollider", {{"size", vec(1.9f, 1.1f, 4.0f)}})
-      .with("VehicleController");
+      .with("VehicleController", std::move(vehicle));
   c.add(shape("Body", "jeep", colour));
   c.add(wheels());
   return c;
@@ -77,8 +78,12 @@ json cameras() {
 
 json cars() {
   Node c("Cars");
-  Node player = car("PlayerCar", "Player", kJeepColours[0], 0);
-  player.with("AudioListener").with("Colliderrrrrover", {{"PlayerObject", "."}});
+  Node player = car("PlayerCar", "Player", kJeepColours[0], 0, {{"playerInput", true}});
+  json colours = json::array();
+  for (const auto& colour : kJeepColours) colours.push_back(colour);
+  player.with("AudioListener")
+      .with("Colliderrrrrover", {{"PlayerObject", "."}})
+      .with("JeepChoice", {{"body", "./Body"}, {"colours", colours}});
   player.add(Node("Engine").with("AudioSource", {{"clip", "engine"}, {"loop", true}}));
   player.add(Node("Tyres").with("AudioSource", {{"clip", "tyres"}, {"loop", true}}));
   c.add(player);
