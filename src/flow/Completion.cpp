@@ -2,6 +2,7 @@
 
 #include "flow/FlowActions.h"
 #include "flow/GUIManager.h"
+#include "platform/core/Math.h"
 #include "platform/vehicle/VehicleController.h"
 #include "score/Prefs.h"
 #include "score/ScoreManager.h"
@@ -9,7 +10,6 @@
 #include "world/Changecam.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
@@ -18,11 +18,6 @@ constexpr int32_t kFinishCameras = 5;
 constexpr float kSecondStageDelay = 2.0f;
 constexpr float kCompletionPoints = 750.0f;
 constexpr float kAdvertPoints = 300.0f;
-
-int32_t truncated(float value) {
-  if (!(std::abs(value) < 2.0e9f)) return value > 0.0f ? INT32_MAX : 0;
-  return static_cast<int32_t>(value);
-}
 }  // namespace
 
 void GUIManager::levelcomplwtwspeeb() {
@@ -53,10 +48,10 @@ void GUIManager::levelcomplwtwspeebss() {
   platform::PrefsStore& prefs = app().prefs();
   ScoreManager* scores = ScoreManager::Instance(app());
   if (scores) {
-    scores->totalscore += truncated(runScore);
+    scores->totalscore += platform::truncateToInt(runScore);
     scores->score = read(prefs, keys::kBestScore);
     const bool newBest = runScore > static_cast<float>(scores->score);
-    const int32_t best = newBest ? truncated(runScore) : scores->score;
+    const int32_t best = newBest ? platform::truncateToInt(runScore) : scores->score;
     if (newBest) store(prefs, keys::kBestScore, best);
     if (auto* label = scores->Bestscore.get()) label->text = std::to_string(best);
     store(prefs, keys::kTotalScore, scores->totalscore);

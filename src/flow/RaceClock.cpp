@@ -5,17 +5,8 @@
 #include "platform/core/Math.h"
 #include "score/ScoreManager.h"
 
-#include <cmath>
 
 namespace game {
-
-namespace {
-// The clock as a whole number of seconds, the fraction dropped (59.9 gives 59, -0.5 gives 0).
-int32_t wholeSeconds(float seconds) {
-  if (!(std::abs(seconds) < 2.0e9f)) return seconds > 0.0f ? INT32_MAX : 0;
-  return static_cast<int32_t>(seconds);
-}
-}  // namespace
 
 void GUIManager::startCountdownTextStep() {
   TextLabel* label = starttime.get();
@@ -38,7 +29,7 @@ void GUIManager::raceClockStep() {
   time -= frameTime();
   if (TextLabel* label = timer.get())
     if (ScoreManager* scores = ScoreManager::Instance(app()))
-      label->text = scores->GetTimeString(wholeSeconds(time));
+      label->text = scores->GetTimeString(platform::truncateToInt(time));
   if (time <= 0.0f) Gameover();
 }
 

@@ -61,6 +61,13 @@ glm::vec3 toEulerDegrees(glm::quat q) {
   return glm::degrees(glm::vec3(x, y, z));
 }
 
+int32_t truncateToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return INT32_MAX;
+  if (value <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
 long long roundHalfAway(double value) {
   return static_cast<long long>(std::llround(value));
 }

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,9 @@ glm::vec3 moveTowards(glm::vec3 current, glm::vec3 target, float maxDistance);
 // Rotation by Euler angles in degrees, applied in the order z, x, y (about the object's own axes).
 glm::quat eulerDegrees(glm::vec3 degrees);
 glm::vec3 toEulerDegrees(glm::quat q);
+
+// Drops the fraction (toward zero), held within the 32-bit range (NaN gives 0).
+int32_t truncateToInt(double value);
 
 // Rounds halves away from zero.
 long long roundHalfAway(double value);
