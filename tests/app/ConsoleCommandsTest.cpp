@@ -172,7 +172,7 @@ TEST(ConsoleCommands, BadLinesAreRefusedAndTheGameGoesOn) {
       R"({"cmd":"prefs_set","key":"k","value":2147483648})",
       R"({"cmd":"prefs_set","key":"k","value":1.5})",
       R"({"cmd":"prefs_set","key":"","value":1})",
-      R"({"cmd":"autopilot","on":true})",
+      R"({"cmd":"autopilot","on":"yes"})",
       R"({"cmd":"screenshot","file":"shot.png"})",
   };
   const json before = snapshot(console);
@@ -191,8 +191,18 @@ TEST(ConsoleCommands, HeadlessRefusalsSayWhy) {
   Console console;
   EXPECT_EQ(console.send({{"cmd", "screenshot"}, {"file", "a.png"}})["error"],
             "screenshot works only in the window");
-  EXPECT_EQ(console.send({{"cmd", "autopilot"}, {"on", true}})["error"],
-            "the autopilot is not available in this build");
+}
+
+TEST(ConsoleCommands, AutopilotTakesThePlayersCarFromTheNextFrame) {
+  Console console;
+  EXPECT_EQ(console.send({{"cmd", "autopilot"}, {"on", true}})["ok"], true);
+  EXPECT_FALSE(console.send({{"cmd", "get"}, {"path", "tag:Player.Autopilot.enabled"}})["ok"])
+      << "nothing happens before the next frame";
+  console.send({{"cmd", "frame"}, {"count", 2}});
+  EXPECT_EQ(console.get("tag:Player.Autopilot.enabled"), true);
+  console.send({{"cmd", "autopilot"}, {"on", false}});
+  console.send({{"cmd", "frame"}});
+  EXPECT_EQ(console.get("tag:Player.Autopilot.enabled"), false);
 }
 
 TEST(ConsoleFrame, RunsFramesAndReportsTheClock) {

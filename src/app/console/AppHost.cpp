@@ -1,5 +1,7 @@
 #include "app/console/AppHost.h"
 
+#include "platform/vehicle/Autopilot.h"
+
 namespace app {
 
 AppHost::~AppHost() = default;
@@ -8,8 +10,19 @@ std::optional<std::string> AppHost::screenshot(const std::string& /*file*/) {
   return "screenshot works only in the window";
 }
 
-std::optional<std::string> AppHost::setAutopilot(bool /*on*/) {
-  return "the autopilot is not available in this build";
+std::optional<std::string> AppHost::setAutopilot(bool on) {
+  releasePending_ = autopilot_ && !on;
+  autopilot_ = on;
+  return std::nullopt;
+}
+
+// Engaged again before every frame, so that it stays on across scene reloads and relaunches.
+void AppHost::frame(double dt) {
+  if (autopilot_ || releasePending_) {
+    platform::Autopilot::engage(app().scene(), autopilot_);
+    releasePending_ = false;
+  }
+  runFrame(dt);
 }
 
 }  // namespace app

@@ -21,8 +21,15 @@ class AppHost {
   virtual void relaunch(bool save) = 0;
   // Saves the next drawn frame as a PNG; the error when that cannot be done.
   virtual std::optional<std::string> screenshot(const std::string& file);
-  // From the next frame the player's car drives itself (or no longer); the error if not.
+  // From the next frame on, the player's car is driven by the autopilot (or no longer).
   virtual std::optional<std::string> setAutopilot(bool on);
+  bool autopilot() const { return autopilot_; }
+  // One frame as the console runs it: the autopilot engaged as asked, then runFrame.
+  void frame(double dt);
+
+ private:
+  bool autopilot_ = false;
+  bool releasePending_ = false;
 };
 
 }  // namespace app

@@ -121,7 +121,7 @@ json frameCommand(CommandContext& ctx, const CommandArgs& args) {
   bool stopped = false;
   while (frames < count && !stopped) {
     held.holdDown();
-    ctx.host.runFrame(dt);
+    ctx.host.frame(dt);
     if (frames++ == 0)
       for (Key k : pressed)
         if (!contains(held.keys(), k)) app.input().release(k);
