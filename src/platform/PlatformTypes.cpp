@@ -18,7 +18,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UILayout.h"
+#include "platform/vehicle/Autopilot.h"
+#include "platform/vehicle/SpawnPoint.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WaypointDriver.h"
+#include "platform/vehicle/WaypointRoute.h"
 
 namespace platform {
 
@@ -39,6 +43,10 @@ void registerPlatformTypes(Registry& r) {
   AudioSource::describe(r);
   AudioListener::describe(r);
   VehicleController::describe(r);
+  SpawnPoint::describe(r);
+  WaypointRoute::describe(r);
+  WaypointDriver::describe(r);
+  Autopilot::describe(r);
   RigidBody::describe(r);
   BoxCollider::describe(r);
   SphereCollider::describe(r);

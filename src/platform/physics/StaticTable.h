@@ -1,0 +1,47 @@
+#pragma once
+// Colliders without a body: fixed in the world, moved only when the game moves their object.
+
+#include "platform/physics/Colliders.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class StaticTable {
+ public:
+  explicit StaticTable(btDiscreteDynamicsWorld& world) : world_(world) {}
+  ~StaticTable();
+  StaticTable(const StaticTable&) = delete;
+  StaticTable& operator=(const StaticTable&) = delete;
+
+  bool contains(const Collider& collider) const;
+  void add(Collider& collider);
+  void remove(const Collider& collider);
+  // Follows objects that the game moved (their parents included).
+  void followScene();
+
+ private:
+  struct Record {
+    const Collider* collider = nullptr;
+    const SceneObject* object = nullptr;
+    glm::vec3 centre{0.0f};
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> body;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+  void place(Record& record);
+
+  btDiscreteDynamicsWorld& world_;
+  std::vector<std::unique_ptr<Record>> records_;
+};
+
+// Places a collision object on its object's world pose, offset by the collider's centre.
+btTransform colliderPose(const SceneObject& object, glm::vec3 centre);
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Terrain colliders: Bullet heightfields built from the Terrain on the same object, rebuilt when
+// the terrain's heights change. Terrains are axis-aligned: the object's rotation and scale play
+// no part, as in Terrain's own height queries.
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Terrain;
+class TerrainCollider;
+
+class TerrainTable {
+ public:
+  explicit TerrainTable(btDiscreteDynamicsWorld& world) : world_(world) {}
+  ~TerrainTable();
+  TerrainTable(const TerrainTable&) = delete;
+  TerrainTable& operator=(const TerrainTable&) = delete;
+
+  void add(TerrainCollider& collider);
+  void remove(const TerrainCollider& collider);
+  // Rebuilds shapes whose heights changed and follows moved terrains. True when a shape changed.
+  bool followScene();
+
+ private:
+  struct Record {
+    const TerrainCollider* collider = nullptr;
+    Terrain* terrain = nullptr;
+    std::vector<float> heights;  // Bullet reads them in place, so they live here
+    std::unique_ptr<btHeightfieldTerrainShape> shape;
+    std::unique_ptr<btCollisionObject> body;
+    uint32_t version = 0;
+    glm::vec3 corner{0.0f};
+    float middleHeight = 0.0f;
+  };
+  bool build(Record& record);
+  void place(Record& record);
+
+  btDiscreteDynamicsWorld& world_;
+  std::vector<std::unique_ptr<Record>> records_;
+};
+
+}  // namespace platform

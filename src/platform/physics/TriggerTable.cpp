@@ -1,0 +1,120 @@
+#include "platform/physics/TriggerTable.h"
+
+#include "platform/physics/BodyTable.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/CollisionGroups.h"
+#include "platform/physics/ShapeBuilder.h"
+#include "platform/physics/StaticTable.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+struct AnyTouch : btCollisionWorld::ContactResultCallback {
+  bool touching = false;
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (point.getDistance() <= 0.0f) touching = true;
+    return 0;
+  }
+};
+
+bool carries(const SceneObject& body, const SceneObject& volume) {
+  for (const SceneObject* o = &volume; o; o = o->parent())
+    if (o == &body) return true;
+  return false;
+}
+
+}  // namespace
+
+TriggerTable::~TriggerTable() {
+  for (auto& r : records_) world_.removeCollisionObject(r->ghost.get());
+}
+
+void TriggerTable::add(Collider& collider, uint64_t serial) {
+  for (const auto& r : records_)
+    if (r->collider == &collider) return;
+  auto r = std::make_unique<Record>();
+  const ColliderShape shape = collider.shape();
+  r->collider = &collider;
+  r->object = &collider.object();
+  r->serial = serial;
+  r->centre = shape.centre;
+  r->shape = makePrimitive(shape);
+  r->ghost = std::make_unique<btGhostObject>();
+  r->ghost->setCollisionShape(r->shape.get());
+  r->ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  place(*r);
+  world_.addCollisionObject(r->ghost.get(), collision::kTrigger, collision::kTriggerMask);
+  records_.push_back(std::move(r));
+}
+
+void TriggerTable::remove(const Collider& collider) {
+  auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r->collider == &collider; });
+  if (it == records_.end()) return;
+  world_.removeCollisionObject((*it)->ghost.get());
+  records_.erase(it);
+}
+
+void TriggerTable::forgetBody(uint64_t bodySerial) {
+  for (auto& r : records_) std::erase(r->inside, bodySerial);
+}
+
+SceneObject* TriggerTable::objectOf(uint64_t triggerSerial) const {
+  for (const auto& r : records_)
+    if (r->serial == triggerSerial) return r->object;
+  return nullptr;
+}
+
+void TriggerTable::place(Record& r) {
+  r.position = r.object->position();
+  r.rotation = r.object->rotation();
+  if (!isFinite(r.position) || !isFinite(r.rotation)) return;
+  r.ghost->setWorldTransform(colliderPose(*r.object, r.centre));
+}
+
+void TriggerTable::followScene() {
+  for (auto& r : records_) {
+    if (r->object->position() == r->position && r->object->rotation() == r->rotation) continue;
+    place(*r);
+    world_.updateSingleAabb(r->ghost.get());
+  }
+}
+
+bool TriggerTable::touches(btGhostObject& ghost, btCollisionObject& body) {
+  AnyTouch touch;
+  world_.contactPairTest(&ghost, &body, touch);
+  return touch.touching;
+}
+
+// Bullet's broadphase keeps the candidates (bounding boxes that meet); the narrow test decides.
+void TriggerTable::overlapping(Record& r, std::vector<uint64_t>& now) {
+  now.clear();
+  btAlignedObjectArray<btCollisionObject*>& candidates = r.ghost->getOverlappingPairs();
+  for (int i = 0; i < candidates.size(); ++i) {
+    btCollisionObject* other = candidates[i];
+    if (other->getUserIndex() != static_cast<int>(collision::Role::Body)) continue;
+    const auto* body = static_cast<const BodyRecord*>(other->getUserPointer());
+    if (carries(*body->object, *r.object)) continue;  // a volume never reports the body it rides on
+    if (touches(*r.ghost, *other)) now.push_back(body->serial);
+  }
+  std::sort(now.begin(), now.end());
+}
+
+const std::vector<ContactChange>& TriggerTable::collectChanges() {
+  changes_.clear();
+  for (auto& r : records_) {
+    overlapping(*r, now_);
+    if (now_ == r->inside) continue;
+    for (uint64_t body : r->inside)
+      if (!std::binary_search(now_.begin(), now_.end(), body)) changes_.push_back({r->serial, body, false});
+    for (uint64_t body : now_)
+      if (!std::binary_search(r->inside.begin(), r->inside.end(), body)) changes_.push_back({r->serial, body, true});
+    r->inside.swap(now_);
+  }
+  return changes_;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+// The Bullet side of a car: a raycast vehicle on the car's rigid body, four wheels on springs,
+// with rolling resistance added each step. The controller sets engine force, brakes, steering
+// and grip per wheel; Bullet does the rest.
+
+#include "platform/vehicle/WheelLayout.h"
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+
+namespace platform {
+
+// Finds the ground under a wheel: anything solid except the car itself and trigger volumes.
+class GroundRaycaster : public btVehicleRaycaster {
+ public:
+  GroundRaycaster(btCollisionWorld& world, const btCollisionObject& self) : world_(world), self_(self) {}
+  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+
+ private:
+  btCollisionWorld& world_;
+  const btCollisionObject& self_;
+};
+
+// Holds the raycaster so that it is built before the vehicle that uses it.
+struct GroundRaycasterHolder {
+  GroundRaycaster raycaster;
+};
+
+class JeepChassis : private GroundRaycasterHolder, public btRaycastVehicle {
+ public:
+  static constexpr float kRestLength = 0.3f;  // m
+
+  // `centreOfMass` is the body's, in the car's local frame (Bullet's body frame sits on it).
+  JeepChassis(btRigidBody& chassis, btDiscreteDynamicsWorld& world, const WheelLayout& layout,
+              glm::vec3 centreOfMass);
+
+  void updateAction(btCollisionWorld* world, btScalar step) override;
+
+  void setGrip(float front, float rear);
+  bool onGround() const;
+
+ private:
+  void resistRolling(btScalar step);
+  void resistRoll(int left, int right, btScalar step);
+  void dampRoll(btScalar step);
+};
+
+}  // namespace platform

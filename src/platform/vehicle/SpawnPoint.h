@@ -1,0 +1,18 @@
+#pragma once
+// Where a car starts: on enable (a level layout becoming active, say) it puts `car` on this
+// object's position, facing this object's heading, upright and at rest.
+
+#include "platform/reflect/Registry.h"
+
+namespace platform {
+
+class SpawnPoint : public Component {
+ public:
+  static void describe(Registry& r);
+
+  ObjectRef car;
+
+  void onEnable() override;
+};
+
+}  // namespace platform
