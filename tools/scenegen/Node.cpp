@@ -1,14 +1,27 @@
 #include "Node.h"
 
+#include <charconv>
+
 namespace scenegen {
+
+namespace {
+// The double that prints as the float's shortest form, so that 0.05f is written 0.05.
+double tidy(float v) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, v);
+  double out = v;
+  std::from_chars(text, written.ptr, out);
+  return out;
+}
+}  // namespace
 
 json op(const std::string& object, const std::string& component, const std::string& operation) {
   return {{"object", object}, {"component", component}, {"op", operation}};
 }
 
-json vec(float x, float y, float z) { return json::array({x, y, z}); }
-json vec(float x, float y, float z, float w) { return json::array({x, y, z, w}); }
-json rgba(float r, float g, float b, float a) { return json::array({r, g, b, a}); }
+json vec(float x, float y, float z) { return json::array({tidy(x), tidy(y), tidy(z)}); }
+json vec(float x, float y, float z, float w) { return json::array({tidy(x), tidy(y), tidy(z), tidy(w)}); }
+json rgba(float r, float g, float b, float a) { return json::array({tidy(r), tidy(g), tidy(b), tidy(a)}); }
 
 Node::Node(std::string name) { j_["name"] = std::move(name); }
 
@@ -34,6 +47,11 @@ Node& Node::rotated(float ex, float ey, float ez) {
 
 Node& Node::scaled(float x, float y, float z) {
   j_["scale"] = vec(x, y, z);
+  return *this;
+}
+
+Node& Node::set(const std::string& key, json value) {
+  j_[key] = std::move(value);
   return *this;
 }
 

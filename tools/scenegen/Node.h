@@ -21,6 +21,7 @@ class Node {
   Node& rotated(float ex, float ey, float ez);  // Euler degrees
   Node& scaled(float x, float y, float z);
   Node& scaled(float s) { return scaled(s, s, s); }
+  Node& set(const std::string& key, json value);  // any other key of the object
   Node& with(const std::string& type, json fields = json::object());
   Node& disabled(const std::string& type, json fields = json::object());
   Node& add(const Node& child);

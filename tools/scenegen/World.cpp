@@ -2,6 +2,7 @@
 
 #include "World.h"
 
+#include "Levels.h"
 #include "Paths.h"
 #include "Ui.h"
 
@@ -25,9 +26,10 @@ Node shape(const std::string& name, const std::string& mesh, const json& colour)
 }
 
 Node wheels() {
+  // Forward is +z and up +y, so the left side is +x.
   Node w("Wheels");
   const std::array<std::array<float, 3>, 4> spots = {
-      {{-0.95f, -0.35f, 1.35f}, {0.95f, -0.35f, 1.35f}, {-0.95f, -0.35f, -1.35f}, {0.95f, -0.35f, -1.35f}}};
+      {{0.95f, -0.35f, 1.35f}, {-0.95f, -0.35f, 1.35f}, {0.95f, -0.35f, -1.35f}, {-0.95f, -0.35f, -1.35f}}};
   const std::array<const char*, 4> names = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
   for (size_t i = 0; i < 4; ++i)
     w.add(shape(names[i], "wheel", rgba(0.08f, 0.08f, 0.08f)).at(spots[i][0], spots[i][1], spots[i][2]));
@@ -87,8 +89,13 @@ json cars() {
   player.add(Node("Engine").with("AudioSource", {{"clip", "engine"}, {"loop", true}}));
   player.add(Node("Tyres").with("AudioSource", {{"clip", "tyres"}, {"loop", true}}));
   c.add(player);
-  c.add(car("Opponent1", "Enemytag", rgba(0.55f, 0.15f, 0.65f), -6).active(false));
-  c.add(car("Opponent2", "Enemytag", rgba(0.95f, 0.45f, 0.10f), 6).active(false));
+  // Two computer drivers on either side of the route's line, one a touch slower.
+  c.add(car("Opponent1", "Enemytag", rgba(0.55f, 0.15f, 0.65f), -6)
+            .active(false)
+            .with("WaypointDriver", {{"laneOffset", -1.8f}, {"paceScale", 1.0f}}));
+  c.add(car("Opponent2", "Enemytag", rgba(0.95f, 0.45f, 0.10f), 6)
+            .active(false)
+            .with("WaypointDriver", {{"laneOffset", 1.8f}, {"paceScale", 0.96f}}));
   return c;
 }
 
@@ -110,11 +117,24 @@ json garage() {
   return g;
 }
 
+namespace {
+
+// Levels 1 to 10 each have a list of targets for the pointer; on the others it keeps its heading.
+json pointerLists() {
+  json lists = json::object();
+  for (int n = 1; n <= 10; ++n)
+    lists[n == 1 ? "Target" : "Target" + std::to_string(n - 1)] = pointerTargets(n);
+  return lists;
+}
+
+}  // namespace
+
 json gamePlay() {
   Node g("GamePlay");
   g.active(false);
   g.add(shape("Pointer", "arrow", rgba(1.0f, 0.85f, 0.2f))
-            .with("FollowTarget", {{"target", paths::kPlayer}, {"offset", vec(0, 3.4f, 0)}}));
+            .with("FollowTarget", {{"target", paths::kPlayer}, {"offset", vec(0, 3.4f, 0)}})
+            .with("LookAtTargetController", pointerLists()));
   return g;
 }
 
