@@ -90,10 +90,11 @@ json cars() {
   player.add(Node("Tyres").with("AudioSource", {{"clip", "tyres"}, {"loop", true}}));
   c.add(player);
   // Two computer drivers on either side of the route's line, one a touch slower.
-  c.add(car("Opponent1", "Enemytag", rgba(0.55f, 0.15f, 0.65f), -6)
+  // Their controllers stay on: an opponent drives whenever its car is active.
+  c.add(car("Opponent1", "Enemytag", rgba(0.55f, 0.15f, 0.65f), -6, {{"switchedOn", true}})
             .active(false)
             .with("WaypointDriver", {{"laneOffset", -1.8f}, {"paceScale", 1.0f}}));
-  c.add(car("Opponent2", "Enemytag", rgba(0.95f, 0.45f, 0.10f), 6)
+  c.add(car("Opponent2", "Enemytag", rgba(0.95f, 0.45f, 0.10f), 6, {{"switchedOn", true}})
             .active(false)
             .with("WaypointDriver", {{"laneOffset", 1.8f}, {"paceScale", 0.96f}}));
   return c;
