@@ -21,6 +21,9 @@ struct Flags {
   std::string assetsDir;
   bool noPhysics = false;
   bool version = false;
+  int width = 0;
+  int height = 0;
+  std::string screenshot;
 };
 
 // CLI11 wraps "-1" and clamps overflow into an unsigned option, so the seed is read here.
@@ -61,10 +64,12 @@ void describe(CLI::App& cli, Flags& flags, Options& options) {
       ->type_name("N")
       ->check(kSeed);
   cli.add_flag("--autopilot", options.autopilot, "The player's car drives itself");
-  cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(1, 16384));
-  cli.add_option("--height", options.height, "Window height in pixels")
-      ->check(CLI::Range(1, 16384));
+  cli.add_option("--width", flags.width, "Window width in pixels")->check(CLI::Range(1, 16384));
+  cli.add_option("--height", flags.height, "Window height in pixels")->check(CLI::Range(1, 16384));
   cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+  cli.add_option("--screenshot", flags.screenshot, "Save the last frame drawn as a PNG at the end")
+      ->type_name("FILE")
+      ->excludes("--console");
   cli.add_flag("--quiet", options.quiet, "No log lines on standard error");
   cli.add_flag("--version", flags.version, "Print the version and exit");
 }
@@ -74,6 +79,9 @@ Options finish(const Flags& flags, Options options) {
                  : flags.script.empty() ? RunMode::Window
                                         : RunMode::Script;
   options.scriptFile = flags.script;
+  if (flags.width > 0) options.width = flags.width;
+  if (flags.height > 0) options.height = flags.height;
+  options.screenshotFile = flags.screenshot;
   options.physics = !flags.noPhysics;
   options.seed = seedFrom(flags.seed).value_or(0);
   options.dataDir = flags.dataDir.empty() ? platform::PrefsStore::defaultDataDir()

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line:
 //   jeep [--width W] [--height H] [--fullscreen] [--autopilot]      the window
+//        [--screenshot FILE]                                        (a PNG of the last frame)
 //   jeep --console [--data-dir DIR] [--scene NAME|INDEX] [--no-physics] [--seed N]
 //   jeep --script FILE                                              console lines, in the window
 // and, for all of them, --assets DIR, --quiet, --help, --version.
@@ -26,9 +27,11 @@ struct Options {
   uint64_t seed = 0;
   bool autopilot = false;
   bool quiet = false;
-  int width = 1280;
-  int height = 720;
+  // Unset: the window's size from the last launch.
+  std::optional<int> width;
+  std::optional<int> height;
   bool fullscreen = false;
+  std::filesystem::path screenshotFile;  // the last frame drawn, saved at the end
 };
 
 struct ParsedCommandLine {

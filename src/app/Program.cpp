@@ -61,8 +61,8 @@ int runScriptMode(const Options& options, std::ostream& out, std::ostream& err) 
   return runConsoleMode(options, script, out, err);
 }
 
-int explainMissingWindow(std::ostream& err) {
-  err << "jeep: this build has no game window yet.\n"
+int explainMissingWindow(std::ostream& err, std::string_view reason) {
+  err << "jeep: " << reason << ".\n"
          "The game runs headless through the automation console instead, for example:\n"
          "  echo '{\"cmd\": \"state\"}' | jeep --console\n"
          "  printf '%s\\n' '{\"cmd\": \"frame\", \"count\": 60}' '{\"cmd\": \"log\"}' | jeep "

@@ -3,10 +3,34 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 
+#if JEEP_HAS_WINDOW
+#include "platform/shell/host/WindowProgram.h"
+#endif
+
 #include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
+
+namespace {
+
+int runWindow(const app::Options& options) {
+#if JEEP_HAS_WINDOW
+  return platform::shell::runWindowMode(options, std::cerr);
+#else
+  return app::explainMissingWindow(std::cerr);
+#endif
+}
+
+int runScript(const app::Options& options) {
+#if JEEP_HAS_WINDOW
+  return platform::shell::runScriptInWindow(options, std::cout, std::cerr);
+#else
+  return app::runScriptMode(options, std::cout, std::cerr);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,9 +43,9 @@ int main(int argc, char** argv) {
     case app::RunMode::Console:
       return app::runConsoleMode(options, std::cin, std::cout, std::cerr);
     case app::RunMode::Script:
-      return app::runScriptMode(options, std::cout, std::cerr);
+      return runScript(options);
     case app::RunMode::Window:
-      return app::explainMissingWindow(std::cerr);
+      return runWindow(options);
   }
   return 0;
 }

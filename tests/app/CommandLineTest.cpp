@@ -45,12 +45,15 @@ TEST(CommandLine, WindowDefaultsAndOptions) {
   EXPECT_EQ(p.options->firstScene, "0");
   EXPECT_TRUE(p.options->physics);
   EXPECT_EQ(p.options->dataDir, platform::PrefsStore::defaultDataDir());
+  EXPECT_FALSE(p.options->width) << "unset, so that the last launch's size is used";
+  EXPECT_FALSE(p.options->height);
 
-  p = parse({"--width", "800", "--height", "600", "--fullscreen"});
+  p = parse({"--width", "800", "--height", "600", "--fullscreen", "--screenshot", "/tmp/last.png"});
   ASSERT_TRUE(p.options);
   EXPECT_EQ(p.options->width, 800);
   EXPECT_EQ(p.options->height, 600);
   EXPECT_TRUE(p.options->fullscreen);
+  EXPECT_EQ(p.options->screenshotFile, "/tmp/last.png");
 }
 
 TEST(CommandLine, ScriptNamesAFileThatExists) {

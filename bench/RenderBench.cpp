@@ -1,0 +1,115 @@
+// Frames per second of the window during a race with three cars, on whatever OpenGL the
+// machine has (llvmpipe without a GPU). Offscreen unless SDL_VIDEODRIVER says otherwise.
+//   render_bench [--frames N] [--width W] [--height H]
+// Measured twice: as the game's own loop runs (frames queued back to back, the rasteriser
+// finishing one while the next is prepared), and with each frame drawn to its end before the
+// next starts. For each: the median frames per second, the 99th percentile frame time, and the
+// rate over the whole run (which shows work left queued that a median would hide).
+
+#include "app/GameTypes.h"
+#include "app/console/ConsoleSession.h"
+#include "platform/shell/host/WindowHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+struct Settings {
+  int frames = 600;
+  glm::ivec2 size{1280, 720};
+};
+
+Settings readArguments(int argc, char** argv) {
+  Settings s;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const int value = std::atoi(argv[i + 1]);
+    if (name == "--frames") s.frames = std::max(value, 10);
+    if (name == "--width") s.size.x = std::max(value, 64);
+    if (name == "--height") s.size.y = std::max(value, 64);
+  }
+  return s;
+}
+
+// Through the menus into level 3, the first race against the two opponents, as a player would
+// go, until all three cars are under way.
+const std::vector<std::string> kIntoTheRace = {
+    R"({"cmd":"frame","count":60,"dt":0.1})",
+    R"({"cmd":"call","path":"GUIManager","op":"OnPlay"})",
+    R"({"cmd":"call","path":"GUIManager","op":"levelpannels"})",
+    R"({"cmd":"frame","count":60,"dt":0.1})",
+    R"({"cmd":"call","path":"GUIManager","op":"level3"})",
+    R"({"cmd":"frame","count":90,"dt":0.1})",
+    R"({"cmd":"frame","count":60,"hold":["Up"]})",
+};
+
+double percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[at];
+}
+
+// Milliseconds from the end of one frame to the end of the next, driving with the throttle held.
+std::vector<double> measure(platform::shell::WindowHost& host, int frames, bool waitEachFrame) {
+  std::vector<double> ms;
+  host.app().input().setHeld(platform::Key::Up, true);
+  host.window().finish();
+  auto last = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) {
+    host.runFrame(1.0 / 60.0);
+    if (waitEachFrame || i + 1 == frames) host.window().finish();  // the last frame counts whole
+    const auto now = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+  }
+  return ms;
+}
+
+void report(const char* how, const Settings& s, const std::vector<double>& ms) {
+  const double median = percentile(ms, 0.5);
+  double total = 0.0;
+  for (double m : ms) total += m;
+  std::printf("%s: %d frames at %dx%d: median %.1f fps (%.2f ms), 99th percentile %.2f ms, %.1f fps overall\n", how,
+              s.frames, s.size.x, s.size.y, 1000.0 / median, median, percentile(ms, 0.99),
+              1000.0 * static_cast<double>(ms.size()) / total);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Settings settings = readArguments(argc, argv);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const auto data = std::filesystem::temp_directory_path() / ("jeep-render-bench-" + std::to_string(getpid()));
+  std::string why;
+  platform::shell::WindowSetup setup;
+  setup.size = settings.size;
+  setup.vsync = false;
+  setup.offscreenAllowed = true;
+  auto window = platform::shell::Window::open(setup, why);
+  if (!window) {
+    std::fprintf(stderr, "render_bench: %s\n", why.c_str());
+    return 1;
+  }
+  platform::AppConfig config;
+  config.dataDir = data;
+  config.assetsDir = JEEP_SOURCE_ASSETS;
+  config.echoLog = false;
+  {
+    platform::shell::WindowHost host(std::move(window), config, app::gameModule(), false);
+    app::ConsoleSession session(host);
+    for (const std::string& line : kIntoTheRace) session.handle(line);
+    report("game loop", settings, measure(host, settings.frames, false));
+    report("each frame finished", settings, measure(host, settings.frames, true));
+  }
+  std::filesystem::remove_all(data);
+  return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A mesh in GPU buffers: positions, normals and colours, drawn as indexed triangles.
+
+#include "platform/shell/gl/Gl.h"
+#include "platform/shell/render/MeshData.h"
+
+#include <cstdint>
+
+namespace platform::shell {
+
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshData& data);
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  // Corners of the box around the vertices, in the mesh's own frame.
+  glm::vec3 lo() const { return lo_; }
+  glm::vec3 hi() const { return hi_; }
+
+  void draw() const;
+  // Part of the index list: `count` indices from `first`.
+  void draw(uint32_t first, uint32_t count) const;
+
+ private:
+  GLuint vao_ = 0;
+  GLuint buffers_[4] = {0, 0, 0, 0};
+  GLsizei indexCount_ = 0;
+  glm::vec3 lo_{0.0f}, hi_{0.0f};
+};
+
+}  // namespace platform::shell

@@ -1,0 +1,140 @@
+#include "platform/shell/host/GameScreen.h"
+
+#include "platform/runtime/Application.h"
+#include "platform/shell/hud/BoostPopup.h"
+#include "platform/shell/hud/HudReadout.h"
+#include "platform/shell/hud/Speedometer.h"
+#include "platform/ui/Button.h"
+
+namespace platform::shell {
+
+namespace {
+constexpr int64_t kMouse = -1;
+}
+
+GameScreen::GameScreen() : painter_(imgui_.fonts()) {}
+
+void GameScreen::update(Application& app, float realSeconds) {
+  adverts_.update(app.adverts(), realSeconds);
+  lastSeconds_ = realSeconds;
+}
+
+void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
+  scene_.draw(app.scene(), pixels);
+  imgui_.begin(screen, glm::vec2(pixels) / glm::max(screen, glm::vec2(1.0f)), lastSeconds_);
+  drawUi(app, screen);
+  drawHud(app, screen);
+  if (app.adverts().bannerVisible()) adverts_.drawBanner(imgui_.under(), imgui_.fonts(), screen);
+  adverts_.drawFullScreen(imgui_.over(), imgui_.fonts(), screen);
+  imgui_.end();
+}
+
+void GameScreen::drawUi(Application& app, glm::vec2 screen) {
+  const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
+  const float scale = uiScale(screen);
+  ButtonStates states;
+  const bool hovering = mouseInside_ && !touchMode_ && !adverts_.showing();
+  if (const UiElement* e = hovering ? buttonAt(elements, mouse_) : nullptr) states.hovered = e->handle;
+  states.pressed = presses_.pressedBy(kMouse);
+  if (padMode_) {
+    focus_.refresh(elements);
+    states.focused = focus_.handle();
+    states.showFocus = true;
+  }
+  const double seconds = app.clock().realTime;
+  for (const UiElement& e : elements) {
+    if (isBoostPopup(e)) drawBoostPopup(imgui_.under(), imgui_.fonts(), e, scale, seconds);
+    else painter_.draw(imgui_.under(), e, scale, states);
+  }
+}
+
+void GameScreen::drawHud(Application& app, glm::vec2 screen) {
+  const HudReadout hud = readHud(app.scene());
+  touchControlsShown_ = touchMode_ && hud.hudShowing && hud.driving;
+  if (!touchControlsShown_) touch_.releaseAll();
+  if (hud.hudShowing && hud.hasCar)
+    drawSpeedometer(imgui_.under(), imgui_.fonts(), hud, screen, touchControlsShown_);
+  if (touchControlsShown_) touch_.draw(imgui_.under(), imgui_.fonts(), screen);
+}
+
+void GameScreen::pointerDown(Application& app, const Pointer& p, glm::vec2 screen) {
+  if (!p.touch) {
+    mouse_ = p.position;
+    mouseInside_ = true;
+  }
+  if (adverts_.pointerDown(p.position, screen)) return;
+  if (p.touch && touchControlsShown_ && TouchControls::onControl(TouchControls::layout(screen), p.position)) {
+    touch_.fingerDown(p.id, p.position);
+    return;
+  }
+  presses_.down(p.id, gatherUi(app.scene(), screen), p.position);
+}
+
+void GameScreen::pointerMove(const Pointer& p) {
+  if (p.touch) {
+    touch_.fingerMove(p.id, p.position);
+  } else {
+    mouse_ = p.position;
+    mouseInside_ = true;
+  }
+}
+
+void GameScreen::pointerUp(Application& app, const Pointer& p, glm::vec2 screen) {
+  if (p.touch) touch_.fingerUp(p.id);
+  if (Button* button = presses_.up(p.id, gatherUi(app.scene(), screen), p.position)) button->click();
+}
+
+void GameScreen::moveFocus(Application& app, glm::vec2 direction, glm::vec2 screen) {
+  if (adverts_.showing()) return;
+  focus_.move(gatherUi(app.scene(), screen), direction);
+}
+
+void GameScreen::pressFocused(Application& app, glm::vec2 screen) {
+  if (adverts_.showing()) {
+    adverts_.close();
+    return;
+  }
+  const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
+  focus_.refresh(elements);
+  if (const UiElement* e = focus_.focused(elements)) e->button->click();
+}
+
+bool GameScreen::closeAdvert() {
+  if (!adverts_.showing()) return false;
+  adverts_.close();
+  return true;
+}
+
+bool GameScreen::clickButtonFor(Application& app, std::string_view operation, glm::vec2 screen) {
+  if (adverts_.showing()) return false;
+  const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    const Button* b = it->button;
+    if (!b || !b->onClick.op || b->onClick.op->name != operation) continue;
+    // Only a button that a tap could reach: not one under a lock or another panel.
+    const glm::vec2 centre{it->rect.x + it->rect.z * 0.5f, it->rect.y + it->rect.w * 0.5f};
+    if (buttonAt(elements, centre) == &*it) return it->button->click();
+  }
+  return false;
+}
+
+void GameScreen::setTouchMode(bool on) {
+  if (on == touchMode_) return;
+  touchMode_ = on;
+  if (!on) touch_.releaseAll();
+}
+
+std::optional<AnalogInput> GameScreen::touchDriving(glm::vec2 screen) const {
+  if (!touchControlsShown_) return std::nullopt;
+  return touch_.analog(screen);
+}
+
+void GameScreen::forgetApplication() {
+  scene_.forgetObjects();
+  presses_.cancelAll();
+  touch_.releaseAll();
+  focus_ = ButtonFocus();
+  adverts_.close();
+}
+
+}  // namespace platform::shell

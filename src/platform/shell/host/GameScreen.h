@@ -1,0 +1,80 @@
+#pragma once
+// Everything the window shows of a running application, and the pointer and gamepad paths
+// into its UI: the 3D view, the scene's UI, the HUD extras (speed dial, boost popup, touch
+// controls) and the adverts. Drawing only reads the application; a click goes through
+// Button::click(), the game's own path.
+
+#include "platform/runtime/Input.h"
+#include "platform/shell/ads/AdvertOverlay.h"
+#include "platform/shell/hud/TouchControls.h"
+#include "platform/shell/render/SceneRenderer.h"
+#include "platform/shell/ui/ButtonFocus.h"
+#include "platform/shell/ui/ButtonPresses.h"
+#include "platform/shell/ui/ImGuiLayer.h"
+#include "platform/shell/ui/UiPainter.h"
+
+#include <optional>
+#include <string_view>
+
+namespace platform {
+class Application;
+}
+
+namespace platform::shell {
+
+struct Pointer {
+  int64_t id = -1;  // the mouse, or a finger's id
+  glm::vec2 position{0.0f};  // window coordinates
+  bool touch = false;
+};
+
+class GameScreen {
+ public:
+  GameScreen();
+
+  // Real time passes for the adverts.
+  void update(Application& app, float realSeconds);
+  void draw(Application& app, glm::vec2 screen, glm::ivec2 pixels);
+
+  void pointerDown(Application& app, const Pointer& p, glm::vec2 screen);
+  void pointerMove(const Pointer& p);
+  void pointerUp(Application& app, const Pointer& p, glm::vec2 screen);
+  void mouseLeft() { mouseInside_ = false; }
+
+  // The gamepad's way through menus.
+  void moveFocus(Application& app, glm::vec2 direction, glm::vec2 screen);
+  void pressFocused(Application& app, glm::vec2 screen);
+  // The back key closes a full-screen advert first; false when none shows.
+  bool closeAdvert();
+  // Clicks the visible button bound to this operation, as if it were tapped (a shortcut key).
+  bool clickButtonFor(Application& app, std::string_view operation, glm::vec2 screen);
+
+  // Which input came last decides what is shown: touch pedals, the gamepad's focus ring.
+  void setTouchMode(bool on);
+  void setPadMode(bool on) { padMode_ = on; }
+  // The touch controls' driving input while they are shown.
+  std::optional<AnalogInput> touchDriving(glm::vec2 screen) const;
+
+  // A new application: nothing of the old one's objects is kept.
+  void forgetApplication();
+
+ private:
+  void drawUi(Application& app, glm::vec2 screen);
+  void drawHud(Application& app, glm::vec2 screen);
+
+  SceneRenderer scene_;
+  ImGuiLayer imgui_;
+  UiPainter painter_;
+  AdvertOverlay adverts_;
+  TouchControls touch_;
+  ButtonPresses presses_;
+  ButtonFocus focus_;
+  glm::vec2 mouse_{-1.0f};
+  bool mouseInside_ = false;
+  bool touchMode_ = false;
+  bool padMode_ = false;
+  bool touchControlsShown_ = false;
+  float lastSeconds_ = 0.0f;
+};
+
+}  // namespace platform::shell

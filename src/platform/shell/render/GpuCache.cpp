@@ -1,0 +1,79 @@
+#include "platform/shell/render/GpuCache.h"
+
+#include "platform/render/Mesh.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/shell/render/ShapeCatalog.h"
+#include "platform/shell/render/TerrainMesh.h"
+#include "platform/terrain/Terrain.h"
+
+#include <cmath>
+
+namespace platform::shell {
+
+MeshData meshData(const Mesh& mesh) {
+  MeshData data;
+  data.positions = mesh.vertices;
+  data.normals = mesh.normals;
+  if (data.normals.size() != data.positions.size())
+    data.normals.assign(data.positions.size(), glm::vec3(0.0f, 1.0f, 0.0f));
+  const size_t count = data.positions.size();
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    if (a < count && b < count && c < count) data.indices.insert(data.indices.end(), {a, b, c});
+  }
+  return data;
+}
+
+const GpuMesh& GpuCache::shape(const std::string& name) {
+  auto it = shapes_.find(name);
+  if (it == shapes_.end()) it = shapes_.emplace(name, std::make_unique<GpuMesh>(buildShape(name))).first;
+  return *it->second;
+}
+
+template <class T>
+GpuCache::Entry<T>& GpuCache::entryFor(Entries<T>& entries, const SceneObject& object) {
+  const ObjectHandle h = object.handle();
+  Entry<T>& entry = entries[(static_cast<uint64_t>(h.generation) << 32) | h.index];
+  entry.seen = true;
+  return entry;
+}
+
+const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain) {
+  auto& entry = entryFor(terrains_, object);
+  if (!entry.gpu.mesh || entry.version != terrain.version()) {
+    TerrainGeometry geometry = terrainGeometry(terrain);
+    entry.gpu.mesh = std::make_unique<GpuMesh>(geometry.mesh);
+    entry.gpu.chunks = std::move(geometry.chunks);
+    entry.version = terrain.version();
+  }
+  return entry.gpu;
+}
+
+const GpuMesh& GpuCache::custom(const SceneObject& object, const Mesh& mesh) {
+  auto& entry = entryFor(customs_, object);
+  // Version 0 is a mesh never rebuilt; it still has to be uploaded once.
+  if (!entry.gpu || entry.version != mesh.version + 1) {
+    entry.gpu = std::make_unique<GpuMesh>(meshData(mesh));
+    entry.version = mesh.version + 1;
+  }
+  return *entry.gpu;
+}
+
+void GpuCache::endFrame() {
+  dropUnseen(terrains_);
+  dropUnseen(customs_);
+}
+
+template <class T>
+void GpuCache::dropUnseen(Entries<T>& entries) {
+  for (auto it = entries.begin(); it != entries.end();) {
+    if (!it->second.seen) {
+      it = entries.erase(it);
+    } else {
+      it->second.seen = false;
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform::shell

@@ -1,0 +1,65 @@
+#pragma once
+// GPU copies of what the scene draws: named shapes (built once), terrains and run-time meshes
+// (kept per scene object and uploaded again when their version changes). Entries whose object
+// was not drawn in a frame are let go at the end of it.
+
+#include "platform/scene/ObjectTable.h"
+#include "platform/shell/gl/GpuMesh.h"
+#include "platform/shell/render/TerrainMesh.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+struct Mesh;
+class SceneObject;
+class Terrain;
+}  // namespace platform
+
+namespace platform::shell {
+
+// A terrain on the GPU, with where each chunk's triangles are in its index list.
+struct GpuTerrain {
+  std::unique_ptr<GpuMesh> mesh;
+  std::vector<TerrainChunk> chunks;
+};
+
+class GpuCache {
+ public:
+  const GpuMesh& shape(const std::string& name);
+  const GpuTerrain& terrain(const SceneObject& object, Terrain& terrain);
+  const GpuMesh& custom(const SceneObject& object, const Mesh& mesh);
+
+  void endFrame();
+  // A new application: its object handles mean other objects.
+  void clearObjects() {
+    terrains_.clear();
+    customs_.clear();
+  }
+
+ private:
+  template <class T>
+  struct Entry {
+    T gpu;
+    uint32_t version = 0;
+    bool seen = false;
+  };
+  template <class T>
+  using Entries = std::unordered_map<uint64_t, Entry<T>>;
+  template <class T>
+  static Entry<T>& entryFor(Entries<T>& entries, const SceneObject& object);
+  template <class T>
+  static void dropUnseen(Entries<T>& entries);
+
+  std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> shapes_;
+  Entries<GpuTerrain> terrains_;
+  Entries<std::unique_ptr<GpuMesh>> customs_;
+};
+
+// A scene mesh as uploadable data; triangles that name missing vertices are left out.
+MeshData meshData(const Mesh& mesh);
+
+}  // namespace platform::shell

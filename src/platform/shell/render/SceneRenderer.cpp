@@ -1,0 +1,272 @@
+#include "platform/shell/render/SceneRenderer.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/shell/render/Frustum.h"
+#include "platform/shell/render/Shaders.h"
+#include "platform/terrain/Terrain.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace platform::shell {
+
+namespace {
+
+constexpr float kFogDensity = 0.0042f;
+constexpr float kBulbSize = 0.22f;
+constexpr float kDrawDistance = 600.0f;  // metres; further away everything is lost in the haze
+constexpr float kLightReach = 150.0f;  // metres from the camera to a point light's range
+constexpr float kFineDetailDistance = 60.0f;  // metres to a terrain chunk
+constexpr float kMidDetailDistance = 140.0f;
+const SunLight kDefaultSun{glm::normalize(glm::vec3(0.35f, 0.8f, 0.25f)), glm::vec3(1.0f), 0.9f};
+
+bool transparent(const DrawItem& item) { return item.kind != DrawItem::Kind::Terrain && item.colour.a < 0.99f; }
+
+bool isWater(const DrawItem& item) { return item.filter && item.filter->shape == "water"; }
+
+// The lights that reach the most of what the camera sees: the nearest ones that are lit and
+// whose reach comes near the camera (beyond that their light is lost in the haze).
+std::vector<PointLight> nearestLights(std::vector<PointLight> lights, glm::vec3 eye) {
+  std::erase_if(lights, [eye](const PointLight& l) {
+    return !(l.intensity > 0.01f) || !(l.range > 0.0f) || glm::distance(l.position, eye) - l.range > kLightReach;
+  });
+  std::sort(lights.begin(), lights.end(), [eye](const PointLight& a, const PointLight& b) {
+    return glm::distance(a.position, eye) - a.range < glm::distance(b.position, eye) - b.range;
+  });
+  if (lights.size() > static_cast<size_t>(glsl::kMaxPointLights)) lights.resize(glsl::kMaxPointLights);
+  return lights;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : lit_(glsl::litVertex(), glsl::litFragment(false)),
+      terrain_(glsl::litVertex(), glsl::litFragment(true)),
+      sky_(glsl::skyVertex(), glsl::skyFragment()),
+      glow_(glsl::glowVertex(), glsl::glowFragment()) {
+  glGenVertexArrays(1, &emptyVertexArray_);
+}
+
+SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+
+void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
+  glViewport(0, 0, viewport.x, viewport.y);
+  const SceneView content = gatherScene(scene);
+  if (!content.camera) {
+    glClearColor(0.03f, 0.04f, 0.06f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  const glm::vec4 clear = content.camera->clearColor;
+  Atmosphere air;
+  air.horizon = glm::mix(glm::vec3(clear), glm::vec3(1.0f), 0.22f);
+  air.zenith = glm::vec3(clear) * glm::vec3(0.5f, 0.68f, 1.0f);
+  air.sun = content.sun.value_or(kDefaultSun);
+  const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
+  const CameraView view = cameraView(*content.camera, aspect);
+
+  view_ = &view;
+  frustum_.emplace(view.viewProjection());
+  glClearDepth(1.0);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  // Near before far, so that hidden pixels are rejected before they are shaded: objects, the
+  // ground (nearest chunks first), then the sky wherever nothing else was drawn.
+  drawOpaque(content, view, air);
+  drawSky(view, air);
+  glBindVertexArray(emptyVertexArray_);
+  shadows_.draw(contactShadows(content), view, kFogDensity);
+  drawTransparent(content, view, air);
+  drawGlows(nearestLights(content.lights, view.position), view);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+  cache_.endFrame();
+  view_ = nullptr;
+  frustum_.reset();
+}
+
+void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air) {
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  sky_.use();
+  sky_.set("uInverseViewProjection", glm::inverse(view.viewProjection()));
+  sky_.set("uHorizon", air.horizon);
+  sky_.set("uZenith", air.zenith);
+  sky_.set("uFogColour", air.horizon);
+  sky_.set("uFogDensity", kFogDensity);
+  sky_.set("uTowardsSun", air.sun.towardsSun);
+  sky_.set("uSunColour", air.sun.colour * std::clamp(air.sun.intensity, 0.0f, 2.0f));
+  glBindVertexArray(emptyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+}
+
+void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view,
+                                  const Atmosphere& air, const std::vector<PointLight>& lights) {
+  current_ = &program;
+  program.use();
+  program.set("uViewProjection", view.viewProjection());
+  program.set("uCameraPosition", view.position);
+  program.set("uTowardsSun", air.sun.towardsSun);
+  program.set("uSunColour", air.sun.colour * std::max(air.sun.intensity, 0.0f) * 1.15f);
+  program.set("uSkyAmbient", glm::vec3(0.34f, 0.40f, 0.52f));
+  program.set("uGroundAmbient", glm::vec3(0.2f, 0.17f, 0.13f));
+  program.set("uFogColour", air.horizon);
+  program.set("uFogDensity", kFogDensity);
+  std::vector<glm::vec4> positions;
+  std::vector<glm::vec3> colours;
+  for (const PointLight& l : lights) {
+    positions.emplace_back(l.position, l.range);
+    colours.push_back(l.colour * l.intensity);
+  }
+  program.set("uLightCount", static_cast<int>(lights.size()));
+  if (!lights.empty()) {
+    glUniform4fv(program.location("uLightPositions[0]"), static_cast<GLsizei>(positions.size()), &positions[0].x);
+    glUniform3fv(program.location("uLightColours[0]"), static_cast<GLsizei>(colours.size()), &colours[0].x);
+  }
+}
+
+// Each draw costs a software rasteriser dearly, so what the camera cannot see is not drawn.
+bool SceneRenderer::inView(const GpuMesh& mesh, const glm::mat4& model) const {
+  const glm::vec3 centre(model * glm::vec4((mesh.lo() + mesh.hi()) * 0.5f, 1.0f));
+  const glm::mat3 m(model);
+  const glm::vec3 half = (mesh.hi() - mesh.lo()) * 0.5f;
+  const glm::vec3 extent = glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
+  const glm::vec3 lo = centre - extent, hi = centre + extent;
+  if (glm::distance(view_->position, glm::clamp(view_->position, lo, hi)) > kDrawDistance) return false;
+  return frustum_->mayContain(lo, hi);
+}
+
+void SceneRenderer::drawItem(const DrawItem& item) {
+  if (item.kind == DrawItem::Kind::Terrain) {
+    drawTerrain(item);
+    return;
+  }
+  const GpuMesh& mesh = item.kind == DrawItem::Kind::Custom ? cache_.custom(*item.object, item.filter->mesh)
+                                                            : cache_.shape(item.filter->shape);
+  if (!inView(mesh, item.model)) return;
+  ShaderProgram& p = *current_;
+  p.set("uModel", item.model);
+  p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+  p.set("uTint", item.colour);
+  p.set("uEmissive", item.emissive);
+  if (item.kind == DrawItem::Kind::Custom) {
+    p.set("uShine", 0.05f);
+    p.set("uGrain", 0.22f);
+    // Roads lie on the ground they were laid on: pull them forward in depth.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    mesh.draw();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    return;
+  }
+  p.set("uShine", isWater(item) ? 1.0f : 0.3f);
+  p.set("uGrain", 0.0f);
+  if (isWater(item)) glDisable(GL_CULL_FACE);
+  else glEnable(GL_CULL_FACE);
+  mesh.draw();
+}
+
+void SceneRenderer::drawTerrain(const DrawItem& item) {
+  current_->set("uModel", item.model);
+  current_->set("uNormalMatrix", glm::mat3(1.0f));  // a terrain is only ever moved
+  glEnable(GL_CULL_FACE);
+  const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain);
+  const Frustum& frustum = *frustum_;
+  const glm::vec3 corner(item.model[3]);
+  struct Visible {
+    float distance;
+    const TerrainChunk* chunk;
+  };
+  std::vector<Visible> visible;
+  for (const TerrainChunk& chunk : terrain.chunks) {
+    const glm::vec3 lo = corner + chunk.lo, hi = corner + chunk.hi;
+    if (frustum.mayContain(lo, hi))
+      visible.push_back({glm::distance(view_->position, glm::clamp(view_->position, lo, hi)), &chunk});
+  }
+  std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+  for (const Visible& v : visible) {
+    // Coarser far away, where a step of the ground is smaller than a pixel or lost in haze.
+    const size_t level = v.distance < kFineDetailDistance ? 0 : v.distance < kMidDetailDistance ? 1 : 2;
+    terrain.mesh->draw(v.chunk->detail[level].first, v.chunk->detail[level].count);
+  }
+}
+
+void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air) {
+  const std::vector<PointLight> lights = nearestLights(scene.lights, view.position);
+  glDisable(GL_BLEND);
+  useLitProgram(lit_, view, air, lights);
+  for (const DrawItem& item : scene.items)
+    if (item.kind != DrawItem::Kind::Terrain && !transparent(item)) drawItem(item);
+  drawBulbs(scene.lights);
+  useLitProgram(terrain_, view, air, lights);
+  for (const DrawItem& item : scene.items)
+    if (item.kind == DrawItem::Kind::Terrain) drawItem(item);
+}
+
+void SceneRenderer::drawBulbs(const std::vector<PointLight>& lights) {
+  for (const PointLight& l : lights) {
+    if (!l.drawBulb) continue;
+    DrawItem bulb;
+    bulb.model = glm::scale(glm::translate(glm::mat4(1.0f), l.position), glm::vec3(kBulbSize));
+    const float on = std::clamp(l.intensity, 0.0f, 1.0f);
+    bulb.colour = glm::vec4(l.colour * (0.3f + 0.7f * on), 1.0f);
+    bulb.emissive = on;
+    current_->set("uModel", bulb.model);
+    current_->set("uNormalMatrix", glm::mat3(1.0f));
+    current_->set("uTint", bulb.colour);
+    current_->set("uEmissive", bulb.emissive);
+    current_->set("uShine", 0.6f);
+    current_->set("uGrain", 0.0f);
+    glEnable(GL_CULL_FACE);
+    cache_.shape("sphere").draw();
+  }
+}
+
+void SceneRenderer::drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air) {
+  std::vector<const DrawItem*> items;
+  for (const DrawItem& item : scene.items)
+    if (transparent(item)) items.push_back(&item);
+  if (items.empty()) return;
+  const auto depth = [&view](const DrawItem* i) { return glm::distance(glm::vec3(i->model[3]), view.position); };
+  std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
+  useLitProgram(lit_, view, air, nearestLights(scene.lights, view.position));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const DrawItem* item : items) drawItem(*item);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::drawGlows(const std::vector<PointLight>& lights, const CameraView& view) {
+  if (lights.empty()) return;
+  glow_.use();
+  glow_.set("uView", view.view);
+  glow_.set("uProjection", view.projection);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVertexArray_);
+  for (const PointLight& l : lights) {
+    glow_.set("uCentre", l.position);
+    glow_.set("uSize", 0.5f + 0.35f * std::min(l.intensity, 4.0f));
+    glow_.set("uColour", l.colour);
+    glow_.set("uStrength", std::min(l.intensity, 3.0f) * 0.55f);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace platform::shell

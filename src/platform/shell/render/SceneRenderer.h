@@ -1,0 +1,63 @@
+#pragma once
+// Draws the scene through its active camera: sky, terrains, shapes, roads, lamps and their
+// glow, lit by the sun and the nearest point lights, fading into distance fog. Reads the scene
+// only. Needs a current OpenGL 3.3 context for its whole life.
+
+#include "platform/shell/gl/ShaderProgram.h"
+#include "platform/shell/render/CameraView.h"
+#include "platform/shell/render/ContactShadows.h"
+#include "platform/shell/render/Frustum.h"
+#include "platform/shell/render/GpuCache.h"
+#include "platform/shell/render/SceneView.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+
+namespace platform {
+class Scene;
+}
+
+namespace platform::shell {
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws into the current framebuffer, `viewport` pixels in size.
+  void draw(const Scene& scene, glm::ivec2 viewport);
+  // A new application: cached meshes of the old one's objects go.
+  void forgetObjects() { cache_.clearObjects(); }
+
+ private:
+  struct Atmosphere {
+    glm::vec3 horizon, zenith;
+    SunLight sun;
+  };
+  void drawSky(const CameraView& view, const Atmosphere& air);
+  void useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air,
+                     const std::vector<PointLight>& lights);
+  void drawItem(const DrawItem& item);
+  bool inView(const GpuMesh& mesh, const glm::mat4& model) const;
+  void drawTerrain(const DrawItem& item);
+  void drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air);
+  void drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air);
+  void drawBulbs(const std::vector<PointLight>& lights);
+  void drawGlows(const std::vector<PointLight>& lights, const CameraView& view);
+
+  ShaderProgram lit_;
+  ShaderProgram terrain_;
+  ShaderProgram sky_;
+  ShaderProgram glow_;
+  ShadowPass shadows_;
+  GpuCache cache_;
+  GLuint emptyVertexArray_ = 0;  // for the passes that make their vertices in the shader
+  ShaderProgram* current_ = nullptr;
+  const CameraView* view_ = nullptr;  // of the frame being drawn
+  std::optional<Frustum> frustum_;
+};
+
+}  // namespace platform::shell

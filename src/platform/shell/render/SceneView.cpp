@@ -1,0 +1,97 @@
+#include "platform/shell/render/SceneView.h"
+
+#include "platform/render/Camera.h"
+#include "platform/runtime/Application.h"
+#include "platform/shell/render/ComponentLookup.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/terrain/Terrain.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace platform::shell {
+
+namespace {
+
+struct Lookups {
+  explicit Lookups(const Registry& r) : filter(r), renderer(r), terrain(r), light(r) {}
+  ComponentLookup<MeshFilter> filter;
+  ComponentLookup<MeshRenderer> renderer;
+  ComponentLookup<Terrain> terrain;
+  ComponentLookup<Light> light;
+};
+
+void addMesh(const Lookups& find, const SceneObject& object, SceneView& view) {
+  const MeshFilter* filter = find.filter.live(object);
+  if (!filter) return;
+  const MeshRenderer* renderer = find.renderer.live(object);
+  DrawItem item;
+  item.object = &object;
+  item.filter = filter;
+  item.model = object.worldMatrix();
+  if (filter->shape == "custom") {
+    // Roads are drawn even without a renderer: the path builder gives them none.
+    if (filter->mesh.empty()) return;
+    item.kind = DrawItem::Kind::Custom;
+    item.colour = renderer ? renderer->color : kRoadColour;
+    item.emissive = renderer ? renderer->emissive : 0.0f;
+  } else {
+    if (!renderer) return;
+    item.colour = renderer->color;
+    item.emissive = renderer->emissive;
+    item.castShadow = renderer->castShadow;
+  }
+  view.items.push_back(item);
+}
+
+void addTerrain(const Lookups& find, const SceneObject& object, SceneView& view) {
+  Terrain* terrain = find.terrain.live(object);
+  if (!terrain) return;
+  DrawItem item;
+  item.kind = DrawItem::Kind::Terrain;
+  item.object = &object;
+  item.terrain = terrain;
+  // Only the corner counts, as for its collider and its height queries.
+  item.model = glm::translate(glm::mat4(1.0f), object.position());
+  view.items.push_back(item);
+}
+
+void addLight(const Lookups& find, const SceneObject& object, SceneView& view) {
+  const Light* light = find.light.live(object);
+  if (!light) return;
+  if (light->kind == "directional") {
+    if (view.sun) return;  // the first one is the sun
+    SunLight sun;
+    sun.towardsSun = -glm::normalize(object.forward());
+    sun.colour = light->color;
+    sun.intensity = light->intensity;
+    view.sun = sun;
+    return;
+  }
+  PointLight point;
+  point.position = object.position();
+  point.colour = light->color;
+  point.intensity = light->intensity;
+  point.range = light->range;
+  point.drawBulb = find.filter.any(object) == nullptr;
+  view.lights.push_back(point);
+}
+
+}  // namespace
+
+SceneView gatherScene(const Scene& scene) {
+  SceneView view;
+  view.camera = activeCamera(scene);
+  const Lookups find(scene.app().registry());
+  for (const SceneObject* object : scene.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    addMesh(find, *object, view);
+    addTerrain(find, *object, view);
+    addLight(find, *object, view);
+  }
+  return view;
+}
+
+}  // namespace platform::shell

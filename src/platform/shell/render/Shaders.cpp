@@ -1,0 +1,184 @@
+#include "platform/shell/render/Shaders.h"
+
+namespace platform::shell::glsl {
+
+namespace {
+
+constexpr const char* kHeader = "#version 330 core\n";
+
+// Shared by the lit and sky passes: fog, and the conversions of the colour pipeline (lighting
+// is done in linear light; scene colours are given as they look on screen). A gamma of 2 and
+// a hash without sines keep the per-pixel work small enough for a software rasteriser.
+constexpr const char* kCommon = R"(
+uniform vec3 uFogColour;
+uniform float uFogDensity;
+vec3 toLinear(vec3 c) { return c * c; }
+vec3 toScreen(vec3 c) { return sqrt(max(c, vec3(0.0))); }
+float fogAmount(float distance) {
+  float d = distance * uFogDensity;
+  return 1.0 - exp(-d * d);
+}
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+)";
+
+}  // namespace
+
+std::string litVertex() {
+  return std::string(kHeader) + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColour;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vColour = aColour;
+  gl_Position = uViewProjection * world;
+}
+)";
+}
+
+std::string litFragment(bool terrain) {
+  std::string s = std::string(kHeader) + (terrain ? "#define TERRAIN 1\n" : "") + kCommon;
+  s += "#define MAX_LIGHTS " + std::to_string(kMaxPointLights) + "\n";
+  s += R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColour;
+uniform vec4 uTint;
+uniform float uEmissive;
+uniform float uShine;
+uniform float uGrain;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColour;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform int uLightCount;
+uniform vec4 uLightPositions[MAX_LIGHTS];  // xyz, range
+uniform vec3 uLightColours[MAX_LIGHTS];    // colour times intensity
+out vec4 fragColour;
+
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+#ifdef TERRAIN
+  // The ground's colour comes with its vertices; a fine grain gives it some texture.
+  vec3 base = vColour.rgb * (0.88 + 0.24 * valueNoise(vWorld.xz * 0.6));
+  float alpha = 1.0;
+#else
+  vec3 base = mix(vColour.rgb, uTint.rgb * vColour.rgb, vColour.a);
+  if (uGrain > 0.0) base *= 1.0 + uGrain * (valueNoise(vWorld.xz * 1.7) - 0.5);
+  float alpha = uTint.a;
+#endif
+  vec3 albedo = toLinear(base);
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  float sun = max((dot(n, uTowardsSun) + 0.1) / 1.1, 0.0);
+  light += uSunColour * sun;
+#ifdef TERRAIN
+  vec3 shine = vec3(0.0);
+#else
+  vec3 halfway = normalize(uTowardsSun + toEye);
+  vec3 shine = uSunColour * uShine * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.0, dot(n, uTowardsSun));
+#endif
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 d = uLightPositions[i].xyz - vWorld;
+    float distance = length(d);
+    float fade = clamp(1.0 - distance / max(uLightPositions[i].w, 0.001), 0.0, 1.0);
+    light += uLightColours[i] * fade * fade * max(dot(n, d / max(distance, 0.001)), 0.0);
+  }
+  vec3 lit = albedo * light + shine;
+  vec3 colour = mix(lit, albedo * 1.6, clamp(uEmissive, 0.0, 1.0));
+  colour = toScreen(colour);
+  colour = mix(colour, uFogColour, fogAmount(length(vWorld - uCameraPosition)));
+  fragColour = vec4(colour, alpha);
+}
+)";
+  return s;
+}
+
+std::string skyVertex() {
+  return std::string(kHeader) + R"(
+out vec2 vNdc;
+void main() {
+  // One triangle over the whole screen.
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing else was drawn
+}
+)";
+}
+
+std::string skyFragment() {
+  return std::string(kHeader) + kCommon + R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColour;
+out vec4 fragColour;
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float up = ray.y;
+  vec3 colour = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+  colour = mix(colour, uFogColour * 0.92, clamp(-up * 4.0, 0.0, 1.0));
+  float sunDot = max(dot(ray, uTowardsSun), 0.0);
+  colour += uSunColour * (pow(sunDot, 900.0) * 1.5 + pow(sunDot, 24.0) * 0.18);
+  fragColour = vec4(colour, 1.0);
+}
+)";
+}
+
+std::string glowVertex() {
+  return std::string(kHeader) + R"(
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uCentre;
+uniform float uSize;
+out vec2 vCorner;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+  vCorner = corner;
+  vec4 centre = uView * vec4(uCentre, 1.0);
+  // Pulled towards the eye a little so that the glow is not cut by its own lamp.
+  centre.xyz += normalize(-centre.xyz) * uSize * 0.3;
+  gl_Position = uProjection * (centre + vec4(corner * uSize, 0.0, 0.0));
+}
+)";
+}
+
+std::string glowFragment() {
+  return std::string(kHeader) + R"(
+in vec2 vCorner;
+uniform vec3 uColour;
+uniform float uStrength;
+out vec4 fragColour;
+void main() {
+  float r2 = dot(vCorner, vCorner);
+  float glow = exp(-r2 * 5.0) * 0.85 + exp(-r2 * 40.0) * 0.6;
+  fragColour = vec4(uColour * glow * uStrength, 1.0);
+}
+)";
+}
+
+}  // namespace platform::shell::glsl

@@ -1,0 +1,140 @@
+#include "platform/shell/render/TerrainMesh.h"
+
+#include "platform/shell/render/GroundColours.h"
+#include "platform/terrain/Terrain.h"
+
+#include <algorithm>
+#include <map>
+
+namespace platform::shell {
+
+namespace {
+
+constexpr float kSkirtDepth = 2.0f;  // deeper than any step between two levels of detail
+
+class Builder {
+ public:
+  explicit Builder(Terrain& terrain)
+      : samples_(terrain.samples()), n_(terrain.resolution), size_(terrain.size),
+        dx_(size_.x / static_cast<float>(n_ - 1)), dz_(size_.z / static_cast<float>(n_ - 1)) {}
+
+  TerrainGeometry build() {
+    addSamples();
+    for (int z0 = 0; z0 < n_ - 1; z0 += kChunkCells)
+      for (int x0 = 0; x0 < n_ - 1; x0 += kChunkCells) addChunk(x0, z0);
+    return std::move(out_);
+  }
+
+ private:
+  float height(int ix, int iz) const {
+    ix = std::clamp(ix, 0, n_ - 1);
+    iz = std::clamp(iz, 0, n_ - 1);
+    return samples_[static_cast<size_t>(iz * n_ + ix)] * size_.y;
+  }
+  uint32_t at(int ix, int iz) const { return static_cast<uint32_t>(iz * n_ + ix); }
+
+  void addSamples() {
+    MeshData& m = out_.mesh;
+    m.positions.reserve(static_cast<size_t>(n_ * n_));
+    m.normals.reserve(static_cast<size_t>(n_ * n_));
+    m.colours.reserve(static_cast<size_t>(n_ * n_));
+    const float top = std::max(size_.y, 1e-3f);
+    for (int iz = 0; iz < n_; ++iz)
+      for (int ix = 0; ix < n_; ++ix) {
+        const glm::vec3 p(static_cast<float>(ix) * dx_, height(ix, iz), static_cast<float>(iz) * dz_);
+        const float hx = height(ix + 1, iz) - height(ix - 1, iz);
+        const float hz = height(ix, iz + 1) - height(ix, iz - 1);
+        const glm::vec3 n = glm::normalize(glm::vec3(-hx * dz_, 2.0f * dx_ * dz_, -hz * dx_));
+        m.positions.push_back(p);
+        m.normals.push_back(n);
+        m.colours.push_back(fixedColour(glm::vec4(groundColour(p.y / top, 1.0f - n.y, {p.x, p.z}), 0.0f)));
+      }
+  }
+
+  // A sample's twin hanging below it, made once and shared by the chunks on either side.
+  uint32_t skirtVertex(uint32_t top) {
+    auto [it, isNew] = skirt_.try_emplace(top, out_.mesh.vertexCount());
+    if (isNew) {
+      out_.mesh.positions.push_back(out_.mesh.positions[top] - glm::vec3(0.0f, kSkirtDepth, 0.0f));
+      out_.mesh.normals.push_back(out_.mesh.normals[top]);
+      out_.mesh.colours.push_back(out_.mesh.colours[top]);
+    }
+    return it->second;
+  }
+
+  // Sample indices from `first` to `last` every `step`, always ending on `last`.
+  static std::vector<int> line(int first, int last, int step) {
+    std::vector<int> points;
+    for (int i = first; i < last; i += step) points.push_back(i);
+    points.push_back(last);
+    return points;
+  }
+
+  void addChunk(int x0, int z0) {
+    const int x1 = std::min(x0 + kChunkCells, n_ - 1), z1 = std::min(z0 + kChunkCells, n_ - 1);
+    TerrainChunk chunk;
+    chunk.lo = {static_cast<float>(x0) * dx_, 1e9f, static_cast<float>(z0) * dz_};
+    chunk.hi = {static_cast<float>(x1) * dx_, -1e9f, static_cast<float>(z1) * dz_};
+    for (int iz = z0; iz <= z1; ++iz)
+      for (int ix = x0; ix <= x1; ++ix) {
+        chunk.lo.y = std::min(chunk.lo.y, height(ix, iz));
+        chunk.hi.y = std::max(chunk.hi.y, height(ix, iz));
+      }
+    chunk.lo.y -= kSkirtDepth;
+    for (int level = 0; level < kTerrainDetailLevels; ++level) {
+      std::vector<uint32_t>& indices = out_.mesh.indices;
+      const auto first = static_cast<uint32_t>(indices.size());
+      const std::vector<int> xs = line(x0, x1, 1 << level), zs = line(z0, z1, 1 << level);
+      addSurface(xs, zs);
+      addSkirts(xs, zs);
+      chunk.detail[static_cast<size_t>(level)] = {first, static_cast<uint32_t>(indices.size()) - first};
+    }
+    out_.chunks.push_back(chunk);
+  }
+
+  void addSurface(const std::vector<int>& xs, const std::vector<int>& zs) {
+    std::vector<uint32_t>& indices = out_.mesh.indices;
+    for (size_t j = 0; j + 1 < zs.size(); ++j)
+      for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const uint32_t v00 = at(xs[i], zs[j]), v10 = at(xs[i + 1], zs[j]);
+        const uint32_t v01 = at(xs[i], zs[j + 1]), v11 = at(xs[i + 1], zs[j + 1]);
+        // Counter-clockwise seen from above (+Y), across the 10-01 diagonal.
+        indices.insert(indices.end(), {v00, v01, v10, v11, v10, v01});
+      }
+  }
+
+  // Both faces of each skirt quad, so that it hides a crack seen from either side.
+  void addSkirt(uint32_t a, uint32_t b) {
+    const uint32_t a2 = skirtVertex(a), b2 = skirtVertex(b);
+    out_.mesh.indices.insert(out_.mesh.indices.end(), {a, a2, b, b, a2, b2, a, b, a2, b, b2, a2});
+  }
+
+  void addSkirts(const std::vector<int>& xs, const std::vector<int>& zs) {
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      addSkirt(at(xs[i], zs.front()), at(xs[i + 1], zs.front()));
+      addSkirt(at(xs[i], zs.back()), at(xs[i + 1], zs.back()));
+    }
+    for (size_t j = 0; j + 1 < zs.size(); ++j) {
+      addSkirt(at(xs.front(), zs[j]), at(xs.front(), zs[j + 1]));
+      addSkirt(at(xs.back(), zs[j]), at(xs.back(), zs[j + 1]));
+    }
+  }
+
+  const std::vector<float>& samples_;
+  int n_;
+  glm::vec3 size_;
+  float dx_, dz_;
+  std::map<uint32_t, uint32_t> skirt_;
+  TerrainGeometry out_;
+};
+
+}  // namespace
+
+TerrainGeometry terrainGeometry(Terrain& terrain) {
+  const std::vector<float>& samples = terrain.samples();
+  const int n = terrain.resolution;
+  if (n < 2 || samples.size() != static_cast<size_t>(n) * static_cast<size_t>(n)) return {};
+  return Builder(terrain).build();
+}
+
+}  // namespace platform::shell

@@ -1,0 +1,102 @@
+#include "platform/shell/window/Window.h"
+
+#include "platform/shell/gl/Gl.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::shell {
+
+namespace {
+
+constexpr const char* kTitle = "Off-Road Jeep Racing";
+
+// SDL falls back to its offscreen driver when there is no display at all; that only counts
+// as a display when it was asked for.
+bool displayMissing(bool offscreenAllowed) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  if (!invisible || offscreenAllowed) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !(asked && std::strcmp(asked, driver) == 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowSetup& setup, std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<Window> w(new Window());
+  if (displayMissing(setup.offscreenAllowed)) {
+    error = "no display to open the window on";
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  w->windowedSize_ = setup.size;
+  w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, setup.size.x,
+                                setup.size.y, flags);
+  if (!w->window_) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->context_ = SDL_GL_CreateContext(w->window_);
+  if (!w->context_) {
+    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  SDL_GL_SetSwapInterval(setup.vsync ? 1 : 0);
+  SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  if (setup.fullscreen) w->setFullscreen(true);
+  return w;
+}
+
+Window::~Window() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+glm::ivec2 Window::size() const {
+  glm::ivec2 s{0};
+  SDL_GetWindowSize(window_, &s.x, &s.y);
+  return s;
+}
+
+glm::ivec2 Window::drawableSize() const {
+  glm::ivec2 s{0};
+  SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
+  return s;
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+void Window::finish() { glFinish(); }
+
+void Window::setFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  if (!on) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+  } else if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    return;  // the display cannot; stay in a window
+  }
+  fullscreen_ = on;
+}
+
+void Window::noteResized() {
+  if (!fullscreen_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
+    windowedSize_ = size();
+}
+
+}  // namespace platform::shell

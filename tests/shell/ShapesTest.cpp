@@ -1,0 +1,178 @@
+// The named shapes and the terrain's triangles: well formed, the size the scene expects, and
+// facing outwards.
+
+#include "platform/shell/render/ShapeCatalog.h"
+#include "platform/shell/render/TerrainMesh.h"
+#include "platform/terrain/Terrain.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+using namespace platform::shell;
+using testing_support::json;
+
+struct Bounds {
+  glm::vec3 lo{1e9f}, hi{-1e9f};
+};
+
+Bounds boundsOf(const MeshData& m) {
+  Bounds b;
+  for (const glm::vec3& p : m.positions) {
+    b.lo = glm::min(b.lo, p);
+    b.hi = glm::max(b.hi, p);
+  }
+  return b;
+}
+
+// Of a closed solid, the triangles' normals point away from its middle on the whole.
+float outwardShare(const MeshData& m) {
+  const Bounds b = boundsOf(m);
+  const glm::vec3 middle = (b.lo + b.hi) * 0.5f;
+  float outward = 0.0f, total = 0.0f;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const glm::vec3 a = m.positions[m.indices[i]], c1 = m.positions[m.indices[i + 1]], c2 = m.positions[m.indices[i + 2]];
+    const glm::vec3 n = glm::cross(c1 - a, c2 - a);
+    const float area = glm::length(n);
+    if (area < 1e-9f) continue;
+    total += area;
+    if (glm::dot(n, (a + c1 + c2) / 3.0f - middle) > 0.0f) outward += area;
+  }
+  return total > 0.0f ? outward / total : 0.0f;
+}
+
+TEST(ShapeCatalog, EveryShapeIsWellFormed) {
+  for (const char* name : {"box", "sphere", "cylinder", "cone", "wheel", "jeep", "arrow", "arch", "gate", "tree",
+                           "rock", "deer", "windmill", "sign", "water", "post"}) {
+    ASSERT_TRUE(isKnownShape(name)) << name;
+    const MeshData m = buildShape(name);
+    ASSERT_FALSE(m.empty()) << name;
+    EXPECT_EQ(m.indices.size() % 3, 0u) << name;
+    EXPECT_EQ(m.normals.size(), m.positions.size()) << name;
+    EXPECT_EQ(m.colours.size(), m.positions.size()) << name;
+    for (uint32_t i : m.indices) ASSERT_LT(i, m.vertexCount()) << name;
+    for (const glm::vec3& n : m.normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-3f) << name;
+  }
+}
+
+TEST(ShapeCatalog, SolidsFaceOutwards) {
+  for (const char* name : {"box", "sphere", "cylinder", "cone"})
+    EXPECT_GT(outwardShare(buildShape(name)), 0.99f) << name;
+}
+
+// Culling and lighting both depend on the winding and the normals agreeing.
+TEST(ShapeCatalog, TrianglesWindTheWayTheirNormalsPoint) {
+  for (const char* name : {"jeep", "wheel", "tree", "rock", "deer", "windmill", "arch", "gate", "arrow", "sign"}) {
+    const MeshData m = buildShape(name);
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+      const glm::vec3 a = m.positions[m.indices[i]];
+      const glm::vec3 n = glm::cross(m.positions[m.indices[i + 1]] - a, m.positions[m.indices[i + 2]] - a);
+      if (glm::length(n) < 1e-7f) continue;
+      ASSERT_GT(glm::dot(n, m.normals[m.indices[i]]), 0.0f) << name << " triangle " << i / 3;
+    }
+  }
+}
+
+struct Size {
+  const char* name;
+  glm::vec3 lo, hi;  // where the shape must lie within
+  float tolerance;
+};
+
+TEST(ShapeCatalog, ShapesHaveTheSizesTheSceneIsBuiltFor) {
+  const std::vector<Size> sizes = {
+      {"box", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, 1e-4f},
+      {"cylinder", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, 1e-4f},
+      {"sphere", {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, 1e-4f},
+      // Wheels: radius 0.4 about the x axis.
+      {"wheel", {-0.2f, -0.43f, -0.43f}, {0.2f, 0.43f, 0.43f}, 0.0f},
+      // The body stays above the ground under its wheels and clear of them sideways.
+      {"jeep", {-1.15f, -0.75f, -2.3f}, {1.15f, 0.8f, 2.3f}, 0.0f},
+      {"tree", {-2.0f, 0.0f, -2.0f}, {2.0f, 7.0f, 2.0f}, 1e-4f},
+  };
+  for (const Size& s : sizes) {
+    const Bounds b = boundsOf(buildShape(s.name));
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_GE(b.lo[k], s.lo[k] - s.tolerance) << s.name << " axis " << k;
+      EXPECT_LE(b.hi[k], s.hi[k] + s.tolerance) << s.name << " axis " << k;
+    }
+  }
+  EXPECT_NEAR(boundsOf(buildShape("wheel")).hi.y, 0.4f, 0.03f);
+}
+
+TEST(ShapeCatalog, AnUnknownNameIsABox) {
+  EXPECT_FALSE(isKnownShape("spaceship"));
+  EXPECT_EQ(buildShape("spaceship").positions, buildShape("box").positions);
+}
+
+testing_support::TestAppOptions groundScene(int resolution) {
+  testing_support::TestAppOptions o;
+  o.scenes = {testing_support::sceneDoc(
+      "Ground", 0,
+      json::array({{{"name", "Ground"},
+                    {"position", {5, 2, 5}},
+                    {"components",
+                     {{{"type", "Terrain"},
+                       {"fields", {{"size", {40, 8, 20}}, {"resolution", resolution}, {"seed", 3}}}}}}}}))};
+  return o;
+}
+
+TEST(TerrainMesh, FollowsTheHeightfieldFacingUp) {
+  testing_support::TestApp t(groundScene(9));
+  Terrain& terrain = *t.object("Ground").get<Terrain>();
+  const TerrainGeometry g = terrainGeometry(terrain);
+  ASSERT_EQ(g.chunks.size(), 1u);
+  const MeshData& m = g.mesh;
+  // In the terrain's own frame: sample (3, 5) is 3 cells along x and 5 along z.
+  const glm::vec3 p = m.positions[5 * 9 + 3];
+  EXPECT_FLOAT_EQ(p.x, 15.0f);
+  EXPECT_FLOAT_EQ(p.z, 12.5f);
+  EXPECT_FLOAT_EQ(p.y, terrain.sampleHeight(3, 5));
+  EXPECT_NEAR(p.y + 2.0f, terrain.heightAt(5 + 15.0f, 5 + 12.5f), 1e-4f);
+  // The finest level: two triangles a cell, all facing up, then the skirts' four sides.
+  const IndexRange fine = g.chunks[0].detail[0];
+  const uint32_t surface = 8 * 8 * 6;
+  ASSERT_GE(fine.count, surface);
+  for (uint32_t i = fine.first; i < fine.first + surface; i += 3) {
+    const glm::vec3 a = m.positions[m.indices[i]];
+    const glm::vec3 n = glm::cross(m.positions[m.indices[i + 1]] - a, m.positions[m.indices[i + 2]] - a);
+    ASSERT_GT(n.y, 0.0f) << "triangle " << i / 3 << " faces down";
+  }
+  for (size_t v = 0; v < 81; ++v) EXPECT_GT(m.normals[v].y, 0.0f);
+  for (uint32_t i : m.indices) ASSERT_LT(i, m.vertexCount());
+}
+
+TEST(TerrainMesh, ChunksCoverTheTerrainAtEveryLevelOfDetail) {
+  testing_support::TestApp t(groundScene(70));  // 69 cells: chunks of 32, 32 and 5
+  Terrain& terrain = *t.object("Ground").get<Terrain>();
+  const TerrainGeometry g = terrainGeometry(terrain);
+  ASSERT_EQ(g.chunks.size(), 9u);
+  for (int level = 0; level < kTerrainDetailLevels; ++level) {
+    // Seen from straight above, the surface triangles of one level tile the whole terrain once.
+    double area = 0.0;
+    for (const TerrainChunk& c : g.chunks) {
+      const IndexRange r = c.detail[static_cast<size_t>(level)];
+      EXPECT_GT(r.count, 0u);
+      for (uint32_t i = r.first; i < r.first + r.count; i += 3) {
+        const uint32_t* tri = &g.mesh.indices[i];
+        if (tri[0] >= 70 * 70 || tri[1] >= 70 * 70 || tri[2] >= 70 * 70) continue;  // a skirt
+        const glm::vec3 a = g.mesh.positions[g.mesh.indices[i]];
+        const glm::vec3 n = glm::cross(g.mesh.positions[g.mesh.indices[i + 1]] - a,
+                                       g.mesh.positions[g.mesh.indices[i + 2]] - a);
+        if (n.y > 0.0f) area += static_cast<double>(n.y) * 0.5;
+      }
+    }
+    EXPECT_NEAR(area, 40.0 * 20.0, 0.01) << "level " << level;
+  }
+  // Coarser levels have fewer triangles; each chunk's bounds hold its samples and skirts.
+  EXPECT_LT(g.chunks[0].detail[2].count, g.chunks[0].detail[1].count);
+  EXPECT_LT(g.chunks[0].detail[1].count, g.chunks[0].detail[0].count);
+  for (const TerrainChunk& c : g.chunks) {
+    EXPECT_LE(c.lo.y, c.hi.y - 1.0f);
+    EXPECT_GE(c.hi.x, c.lo.x);
+  }
+}
+
+}  // namespace
