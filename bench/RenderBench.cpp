@@ -8,7 +8,7 @@
 
 #include "app/GameTypes.h"
 #include "app/console/ConsoleSession.h"
-#include "platform/shell/host/WindowHost.h"
+#include "app/window/WindowHost.h"
 
 #include <algorithm>
 #include <chrono>
@@ -58,7 +58,7 @@ double percentile(std::vector<double> values, double p) {
 }
 
 // Milliseconds from the end of one frame to the end of the next, driving with the throttle held.
-std::vector<double> measure(platform::shell::WindowHost& host, int frames, bool waitEachFrame) {
+std::vector<double> measure(app::WindowHost& host, int frames, bool waitEachFrame) {
   std::vector<double> ms;
   host.app().input().setHeld(platform::Key::Up, true);
   host.window().finish();
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   config.assetsDir = JEEP_SOURCE_ASSETS;
   config.echoLog = false;
   {
-    platform::shell::WindowHost host(std::move(window), config, app::gameModule(), false);
+    app::WindowHost host(std::move(window), config, app::gameModule(), false);
     app::ConsoleSession session(host);
     for (const std::string& line : kIntoTheRace) session.handle(line);
     report("game loop", settings, measure(host, settings.frames, false));

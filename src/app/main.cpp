@@ -2,10 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
-
-#if JEEP_HAS_WINDOW
-#include "platform/shell/host/WindowProgram.h"
-#endif
+#include "app/window/WindowProgram.h"
 
 #include <csignal>
 #include <iostream>
@@ -14,20 +11,10 @@
 
 namespace {
 
-int runWindow(const app::Options& options) {
-#if JEEP_HAS_WINDOW
-  return platform::shell::runWindowMode(options, std::cerr);
-#else
-  return app::explainMissingWindow(std::cerr);
-#endif
-}
+int runWindow(const app::Options& options) { return app::runWindowMode(options, std::cerr); }
 
 int runScript(const app::Options& options) {
-#if JEEP_HAS_WINDOW
-  return platform::shell::runScriptInWindow(options, std::cout, std::cerr);
-#else
-  return app::runScriptMode(options, std::cout, std::cerr);
-#endif
+  return app::runScriptInWindow(options, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ Node wheels() {
 Node car(const std::string& name, const std::string& tag, const json& colour, float x,
          json vehicle = json::object()) {
   Node c(name);
-  c.tag(tag).at(x, 1.2f, kGarageZ + 30.0f);
+  c.tag(tag).at(x, 1.2f, kGarageZ - 40.0f);  // parked behind the menu camera
   c.with("RigidBody", {{"mass", 1200}})
       .with("BoxCollider", {{"size", vec(1.9f, 1.1f, 4.0f)}})
       .with("VehicleController", std::move(vehicle));
@@ -103,7 +103,7 @@ json cars() {
 json garage() {
   Node g("Garage");
   g.at(0, 0, kGarageZ);
-  g.add(shape("Floor", "box", rgba(0.25f, 0.26f, 0.3f)).at(0, -0.5f, 20).scaled(60, 1, 80)
+  g.add(shape("Floor", "box", rgba(0.25f, 0.26f, 0.3f)).at(0, -0.5f, 0).scaled(60, 1, 120)
             .with("BoxCollider"));
   g.add(shape("Platform", "cylinder", rgba(0.4f, 0.42f, 0.48f)).at(0, 0.1f, 0).scaled(7, 0.2f, 7));
   Node turntable("Turntable");

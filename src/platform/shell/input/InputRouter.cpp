@@ -1,7 +1,7 @@
 #include "platform/shell/input/InputRouter.h"
 
 #include "platform/runtime/Application.h"
-#include "platform/shell/host/GameScreen.h"
+#include "platform/shell/screen/GameScreen.h"
 #include "platform/shell/input/KeyMap.h"
 #include "platform/shell/window/Window.h"
 

@@ -1,10 +1,13 @@
-#include "platform/shell/host/WindowHost.h"
+#include "app/window/WindowHost.h"
 
 #include "platform/shell/window/Screenshot.h"
 
 #include <SDL.h>
 
-namespace platform::shell {
+namespace app {
+
+using namespace platform;
+using namespace platform::shell;
 
 WindowHost::WindowHost(std::unique_ptr<Window> window, AppConfig config, GameModule game, bool interactive)
     : window_(std::move(window)),
@@ -82,4 +85,4 @@ void WindowHost::followScreenSleep() {
   else SDL_EnableScreenSaver();
 }
 
-}  // namespace platform::shell
+}  // namespace app

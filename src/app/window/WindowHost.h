@@ -7,7 +7,7 @@
 #include "app/console/AppHost.h"
 #include "app/console/HeadlessHost.h"
 #include "platform/shell/audio/AudioOutput.h"
-#include "platform/shell/host/GameScreen.h"
+#include "platform/shell/screen/GameScreen.h"
 #include "platform/shell/input/InputRouter.h"
 #include "platform/shell/window/Window.h"
 
@@ -15,15 +15,21 @@
 #include <memory>
 #include <vector>
 
-namespace platform::shell {
+namespace app {
 
-class WindowHost : public app::AppHost {
+using platform::shell::AudioOutput;
+using platform::shell::GameScreen;
+using platform::shell::InputRouter;
+using platform::shell::Window;
+
+class WindowHost : public AppHost {
  public:
   // Loads the first scene; throws platform::SceneLoadFailed when it cannot.
-  WindowHost(std::unique_ptr<Window> window, AppConfig config, GameModule game, bool interactive);
+  WindowHost(std::unique_ptr<Window> window, platform::AppConfig config, platform::GameModule game,
+             bool interactive);
   ~WindowHost() override;
 
-  Application& app() override { return apps_.app(); }
+  platform::Application& app() override { return apps_.app(); }
   void runFrame(double dt) override;
   void relaunch(bool save) override;
   std::optional<std::string> screenshot(const std::string& file) override;
@@ -41,14 +47,14 @@ class WindowHost : public app::AppHost {
   void followScreenSleep();
 
   std::unique_ptr<Window> window_;
-  app::HeadlessHost apps_;
+  HeadlessHost apps_;
   std::unique_ptr<GameScreen> screen_;
   std::unique_ptr<AudioOutput> audio_;
   InputRouter input_;
   std::vector<std::filesystem::path> pendingShots_;
   bool interactive_;
   bool windowClosed_ = false;
-  ScreenSleep lastSleep_;
+  platform::ScreenSleep lastSleep_;
 };
 
-}  // namespace platform::shell
+}  // namespace app

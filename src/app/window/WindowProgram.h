@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-namespace platform::shell {
+namespace app {
 
 // The game in its window until the window closes or the game quits. Without a display it
 // explains how to use the console instead and ends with status 0.
@@ -14,4 +14,4 @@ int runWindowMode(const app::Options& options, std::ostream& err);
 // window the script runs headless, and says so on `err`.
 int runScriptInWindow(const app::Options& options, std::ostream& out, std::ostream& err);
 
-}  // namespace platform::shell
+}  // namespace app

@@ -1,9 +1,9 @@
-#include "platform/shell/host/WindowProgram.h"
+#include "app/window/WindowProgram.h"
 
 #include "app/GameTypes.h"
 #include "app/Program.h"
 #include "app/console/ConsoleSession.h"
-#include "platform/shell/host/WindowHost.h"
+#include "app/window/WindowHost.h"
 #include "platform/shell/window/WindowSettings.h"
 
 #include <SDL.h>
@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <fstream>
 
-namespace platform::shell {
+namespace app {
+
+using namespace platform;
+using namespace platform::shell;
 
 namespace {
 
@@ -101,4 +104,4 @@ int runScriptInWindow(const app::Options& options, std::ostream& out, std::ostre
   return 0;
 }
 
-}  // namespace platform::shell
+}  // namespace app

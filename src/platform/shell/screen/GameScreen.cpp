@@ -1,4 +1,4 @@
-#include "platform/shell/host/GameScreen.h"
+#include "platform/shell/screen/GameScreen.h"
 
 #include "platform/runtime/Application.h"
 #include "platform/shell/hud/BoostPopup.h"
