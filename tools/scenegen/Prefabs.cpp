@@ -62,12 +62,13 @@ Node finish(const std::string& name, const std::string& component, const json& t
 
 Node saveZone() {
   Node z(prefab::kSaveZone);
+  // The volume stands tall so no car slips under it; what shows is a blue stripe on the road.
   z.tag("posc")
       .set("scale", json::array({12, prefab_size::kSaveZoneHeight, 3}))
-      .with("BoxCollider", {{"isTrigger", true}})
-      .with("MeshFilter", {{"shape", "box"}})
-      .with("MeshRenderer",
-            {{"color", colour(0.25, 0.55, 1.0, 0.3)}, {"emissive", 0.3}, {"castShadow", false}});
+      .with("BoxCollider", {{"isTrigger", true}});
+  z.add(mesh("Stripe", "box", colour(0.25, 0.55, 1.0, 0.55), 0.5)
+            .set("position", json::array({0, -0.48, 0}))
+            .set("scale", json::array({1, 0.04, 1})));
   return z;
 }
 

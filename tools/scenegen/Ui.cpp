@@ -142,7 +142,7 @@ Node garage() {
 Node levelButton(int n, Rect r) {
   Node b = button("Level" + std::to_string(n), r, std::to_string(n), gui("level" + std::to_string(n)),
                   p::kOrange, kCenter, 64);
-  if (n >= 2) b.add(blocker("Lock", r, rgba(0.1f, 0.1f, 0.12f, 0.82f), "lock", kCenter));
+  if (n >= 2) b.add(blocker("Lock", r, rgba(0.1f, 0.1f, 0.12f, 0.92f), "lock", kCenter));
   return b;
 }
 

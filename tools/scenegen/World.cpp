@@ -48,6 +48,24 @@ Node car(const std::string& name, const std::string& tag, const json& colour, fl
   return c;
 }
 
+// Trees, rocks and a windmill around the garage, as the menu camera sees them.
+Node garageScenery() {
+  Node s("Scenery");
+  const std::array<std::array<float, 3>, 10> trees = {{{-14, 0, 16}, {-20, 0, 28}, {-9, 0, 34},
+                                                       {12, 0, 20}, {19, 0, 30}, {7, 0, 42},
+                                                       {-26, 0, 44}, {27, 0, 46}, {-3, 0, 52},
+                                                       {16, 0, 58}}};
+  for (size_t i = 0; i < trees.size(); ++i)
+    s.add(shape("Tree" + std::to_string(i + 1), "tree", rgba(0.18f, 0.42f, 0.2f))
+              .at(trees[i][0], trees[i][1], trees[i][2])
+              .scaled(1.0f + 0.15f * static_cast<float>(i % 3)));
+  s.add(shape("Rock1", "rock", rgba(0.45f, 0.43f, 0.4f)).at(-8, 0, 12).scaled(1.6f));
+  s.add(shape("Rock2", "rock", rgba(0.5f, 0.47f, 0.42f)).at(10, 0, 14).scaled(1.2f));
+  s.add(shape("Windmill", "windmill", rgba(0.85f, 0.85f, 0.82f)).at(-18, 0, 38).rotated(0, 160, 0));
+  s.add(shape("Sign", "sign", rgba(0.96f, 0.55f, 0.12f)).at(14, 0, 9).rotated(0, -30, 0).with("Rooo"));
+  return s;
+}
+
 }  // namespace
 
 json cameras() {
@@ -110,11 +128,12 @@ json garage() {
   turntable.at(0, 0.2f, 0).with("Rooo");
   for (int k = 1; k <= 5; ++k) {
     Node model = shape("Jeep" + std::to_string(k), "jeep", kJeepColours[static_cast<size_t>(k - 1)]);
-    model.at(0, 1.0f, 0).active(false).add(wheels());
+    model.at(0, 0.75f, 0).active(false).add(wheels());
     turntable.add(model);
   }
   g.add(turntable);
   g.add(Node("Lamp").at(0, 8, -4).with("Light", {{"intensity", 2.5f}, {"range", 30}}));
+  g.add(garageScenery());
   return g;
 }
 
@@ -133,9 +152,11 @@ json pointerLists() {
 json gamePlay() {
   Node g("GamePlay");
   g.active(false);
-  g.add(shape("Pointer", "arrow", rgba(1.0f, 0.85f, 0.2f))
+  // The arrow leans its nose up, so that the chase camera behind it sees its face.
+  g.add(Node("Pointer")
             .with("FollowTarget", {{"target", paths::kPlayer}, {"offset", vec(0, 3.4f, 0)}})
-            .with("LookAtTargetController", pointerLists()));
+            .with("LookAtTargetController", pointerLists())
+            .add(shape("Arrow", "arrow", rgba(1.0f, 0.85f, 0.2f)).rotated(-30, 0, 0).scaled(1.5f)));
   return g;
 }
 
