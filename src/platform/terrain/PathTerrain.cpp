@@ -71,37 +71,45 @@ GridBox boxOfLine(const SampleGrid& grid, const PathCentreLine& line, float reac
   return boxAround(grid, lo, hi, reach);
 }
 
-// Each sample within `reach` of the line, once, with its nearest point of the line. Walks
-// segment by segment over only the samples near each one.
+// Each sample within reach of the line, once, with its nearest point of the line. Walks
+// segment by segment over only the samples near each one; `reach` holds each segment's own.
 std::vector<SampleNearPath> samplesNearPath(const SampleGrid& grid, const PathCentreLine& line,
-                                            float reach) {
-  const GridBox whole = boxOfLine(grid, line, reach);
+                                            const std::vector<float>& reach) {
+  const float widest = reach.empty() ? 0.0f : *std::max_element(reach.begin(), reach.end());
+  const GridBox whole = boxOfLine(grid, line, widest);
   if (whole.empty()) return {};
   const auto width = static_cast<size_t>(whole.x1 - whole.x0 + 1);
   const auto height = static_cast<size_t>(whole.z1 - whole.z0 + 1);
   std::vector<PathProjection> best(width * height);
+  std::vector<float> bestReach(width * height, 0.0f);
   for (PathProjection& p : best) p.distance = std::numeric_limits<float>::infinity();
   const auto& points = line.points();
   for (size_t s = 0; s < line.segmentCount(); ++s) {
     const glm::vec2 a(points[s].position.x, points[s].position.z);
     const glm::vec2 b(points[s + 1].position.x, points[s + 1].position.z);
-    const GridBox box = boxAround(grid, glm::min(a, b), glm::max(a, b), reach);
+    const GridBox box = boxAround(grid, glm::min(a, b), glm::max(a, b), reach[s]);
     for (int32_t iz = box.z0; iz <= box.z1; ++iz)
       for (int32_t ix = box.x0; ix <= box.x1; ++ix) {
         const PathProjection p = line.projectOnSegment(s, grid.at(ix, iz));
-        PathProjection& slot = best[static_cast<size_t>(iz - whole.z0) * width +
-                                    static_cast<size_t>(ix - whole.x0)];
-        if (p.distance < slot.distance) slot = p;
+        const size_t at = static_cast<size_t>(iz - whole.z0) * width + static_cast<size_t>(ix - whole.x0);
+        if (p.distance < best[at].distance) {
+          best[at] = p;
+          bestReach[at] = reach[s];
+        }
       }
   }
   std::vector<SampleNearPath> out;
   for (int32_t iz = whole.z0; iz <= whole.z1; ++iz)
     for (int32_t ix = whole.x0; ix <= whole.x1; ++ix) {
-      const PathProjection& p =
-          best[static_cast<size_t>(iz - whole.z0) * width + static_cast<size_t>(ix - whole.x0)];
-      if (p.distance <= reach) out.push_back({ix, iz, grid.at(ix, iz), p});
+      const size_t at = static_cast<size_t>(iz - whole.z0) * width + static_cast<size_t>(ix - whole.x0);
+      if (best[at].distance <= bestReach[at]) out.push_back({ix, iz, grid.at(ix, iz), best[at]});
     }
   return out;
+}
+
+std::vector<SampleNearPath> samplesNearPath(const SampleGrid& grid, const PathCentreLine& line,
+                                            float reach) {
+  return samplesNearPath(grid, line, std::vector<float>(line.segmentCount(), reach));
 }
 
 // Gaussian average by distance along the line; near the ends the weights of the samples that
@@ -140,13 +148,48 @@ float bankWidth(const SampleGrid& grid, float heightToBridge) {
   const float gentle = kSmoothstepSteepest * std::abs(heightToBridge) / kBankSlope;
   return std::max({kBankWidth, grid.step() * 2.0f, gentle});
 }
+// How far from each segment the ground must be blended: out to where a bank that bridges the
+// ground's height there has reached the ground. Probing across the road finds it, so that a
+// road over gentle ground does not search as far as one cut into a steep hillside.
+std::vector<float> bankReach(Terrain& terrain, const SampleGrid& grid, const PathCentreLine& line) {
+  constexpr float kProbeStep = 2.0f;
+  constexpr float kMargin = 1.25f;
+  constexpr size_t kSpread = 12;  // segments on either side that share the widest reach
+  const float farthest = levelledHalfWidth(grid, line.maxHalfWidth()) + bankWidth(grid, terrain.size.y);
+  const auto& points = line.points();
+  std::vector<float> own(line.segmentCount(), 0.0f);
+  for (size_t s = 0; s < own.size(); ++s) {
+    const glm::vec3 mid = (points[s].position + points[s + 1].position) * 0.5f;
+    const glm::vec2 across = line.across(s);
+    const float inner = levelledHalfWidth(grid, points[s].halfWidth);
+    float needed = inner + bankWidth(grid, 0.0f);
+    for (const float side : {-1.0f, 1.0f})
+      for (float d = inner; d <= farthest; d += kProbeStep) {
+        const glm::vec2 at = glm::vec2(mid.x, mid.z) + across * (side * d);
+        const float ground = grid.origin.y + terrain.heightFromCorner(at.x - grid.origin.x, at.y - grid.origin.z);
+        const float blendEnds = inner + bankWidth(grid, ground - mid.y);
+        if (d <= blendEnds) needed = std::max(needed, blendEnds);
+      }
+    own[s] = std::min(needed * kMargin + grid.step(), farthest);
+  }
+  std::vector<float> reach(own.size());
+  for (size_t s = 0; s < own.size(); ++s) {
+    const size_t from = s > kSpread ? s - kSpread : 0;
+    const size_t to = std::min(own.size(), s + kSpread + 1);
+    reach[s] = *std::max_element(own.begin() + static_cast<std::ptrdiff_t>(from),
+                                 own.begin() + static_cast<std::ptrdiff_t>(to));
+  }
+  return reach;
+}
 }  // namespace
 
 void setRoadProfile(Terrain& terrain, PathCentreLine& line, bool levelled) {
   const auto& points = line.points();
   std::vector<float> heights(points.size());
+  const glm::vec3 corner = terrain.object().position();
   for (size_t i = 0; i < points.size(); ++i)
-    heights[i] = terrain.heightAt(points[i].position.x, points[i].position.z);
+    heights[i] = corner.y + terrain.heightFromCorner(points[i].position.x - corner.x,
+                                                     points[i].position.z - corner.z);
   if (levelled) heights = smoothAlong(points, heights);
   for (size_t i = 0; i < points.size(); ++i) line.setHeight(i, heights[i]);
 }
@@ -154,8 +197,7 @@ void setRoadProfile(Terrain& terrain, PathCentreLine& line, bool levelled) {
 void levelTerrainUnderPath(Terrain& terrain, const PathCentreLine& line) {
   if (line.empty()) return;
   const SampleGrid grid(terrain);
-  const float reach = levelledHalfWidth(grid, line.maxHalfWidth()) + bankWidth(grid, terrain.size.y);
-  const std::vector<SampleNearPath> near = samplesNearPath(grid, line, reach);
+  const std::vector<SampleNearPath> near = samplesNearPath(grid, line, bankReach(terrain, grid, line));
   // Targets first, writes after, so every blend starts from the untouched ground.
   std::vector<float> targets;
   targets.reserve(near.size());

@@ -86,10 +86,14 @@ void Terrain::setSampleHeight(int32_t ix, int32_t iz, float worldHeight) {
 }
 
 float Terrain::heightAt(float worldX, float worldZ) {
-  samples();
   const glm::vec3 origin = object().position();
-  const float gx = std::clamp((worldX - origin.x) / size.x, 0.0f, 1.0f) * static_cast<float>(resolution - 1);
-  const float gz = std::clamp((worldZ - origin.z) / size.z, 0.0f, 1.0f) * static_cast<float>(resolution - 1);
+  return origin.y + heightFromCorner(worldX - origin.x, worldZ - origin.z);
+}
+
+float Terrain::heightFromCorner(float x, float z) {
+  samples();
+  const float gx = std::clamp(x / size.x, 0.0f, 1.0f) * static_cast<float>(resolution - 1);
+  const float gz = std::clamp(z / size.z, 0.0f, 1.0f) * static_cast<float>(resolution - 1);
   const int x0 = std::min(static_cast<int>(gx), resolution - 2);
   const int z0 = std::min(static_cast<int>(gz), resolution - 2);
   const float fx = gx - static_cast<float>(x0);
@@ -103,7 +107,7 @@ float Terrain::heightAt(float worldX, float worldZ) {
   } else {
     h = h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);
   }
-  return origin.y + h;
+  return h;
 }
 
 glm::vec3 Terrain::normalAt(float worldX, float worldZ) {

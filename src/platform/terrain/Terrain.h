@@ -24,6 +24,9 @@ class Terrain : public Component {
   const std::vector<float>& samples();
   // World height of the ground at a world (x, z); outside the terrain, the nearest edge.
   float heightAt(float worldX, float worldZ);
+  // Height above the terrain's base at (x, z) measured from its corner: for loops that have
+  // found the corner once.
+  float heightFromCorner(float x, float z);
   glm::vec3 normalAt(float worldX, float worldZ);
   // Sets the height of one sample (grid coordinates) in world units above the terrain base.
   void setSampleHeight(int32_t ix, int32_t iz, float worldHeight);
