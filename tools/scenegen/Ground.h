@@ -7,7 +7,12 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <vector>
+
+namespace platform {
+class Terrain;
+}
 
 namespace scenegen {
 
@@ -36,10 +41,8 @@ class Ground {
   float withRoad(glm::vec2 at, const platform::PathCentreLine& line) const;
 
  private:
-  float sample(int ix, int iz) const;
-
   TerrainPlan plan_;
-  std::vector<float> heights_;  // normalised 0..1, row by row along +z
+  std::shared_ptr<platform::Terrain> terrain_;  // heights as the game generates them
 };
 
 }  // namespace scenegen

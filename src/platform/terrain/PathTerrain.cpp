@@ -112,41 +112,24 @@ std::vector<SampleNearPath> samplesNearPath(const SampleGrid& grid, const PathCe
   return samplesNearPath(grid, line, std::vector<float>(line.segmentCount(), reach));
 }
 
-// Gaussian average by distance along the line; near the ends the weights of the samples that
-// exist are renormalised, so the profile stays smooth right up to the ends.
-std::vector<float> smoothAlong(const std::vector<CentrePoint>& points, const std::vector<float>& values) {
-  const float sigma = kProfileSmoothing;
-  const float window = 3.0f * sigma;
-  std::vector<float> out(values.size());
-  size_t first = 0;
-  for (size_t i = 0; i < values.size(); ++i) {
-    while (points[i].progress - points[first].progress > window) ++first;
-    double sum = 0.0, weights = 0.0;
-    for (size_t k = first; k < values.size() && points[k].progress - points[i].progress <= window; ++k) {
-      const float d = (points[k].progress - points[i].progress) / sigma;
-      const double w = std::exp(-0.5 * static_cast<double>(d * d));
-      sum += w * static_cast<double>(values[k]);
-      weights += w;
-    }
-    out[i] = static_cast<float>(sum / weights);
-  }
-  return out;
-}
-
 float smoothstep01(float s) {
   s = std::clamp(s, 0.0f, 1.0f);
   return s * s * (3.0f - 2.0f * s);
 }
 
 // Every terrain triangle that the road's edge crosses lies wholly inside this distance.
+float levelledHalfWidth(float cellStep, float roadHalfWidth) { return roadHalfWidth + cellStep * 1.5f; }
 float levelledHalfWidth(const SampleGrid& grid, float roadHalfWidth) {
-  return roadHalfWidth + grid.step() * 1.5f;
+  return levelledHalfWidth(grid.step(), roadHalfWidth);
 }
 
 // Wide enough that a deep cut or a high fill still slopes gently back to the ground.
-float bankWidth(const SampleGrid& grid, float heightToBridge) {
+float bankWidth(float cellStep, float heightToBridge) {
   const float gentle = kSmoothstepSteepest * std::abs(heightToBridge) / kBankSlope;
-  return std::max({kBankWidth, grid.step() * 2.0f, gentle});
+  return std::max({kBankWidth, cellStep * 2.0f, gentle});
+}
+float bankWidth(const SampleGrid& grid, float heightToBridge) {
+  return bankWidth(grid.step(), heightToBridge);
 }
 // How far from each segment the ground must be blended: out to where a bank that bridges the
 // ground's height there has reached the ground. Probing across the road finds it, so that a
@@ -183,6 +166,34 @@ std::vector<float> bankReach(Terrain& terrain, const SampleGrid& grid, const Pat
 }
 }  // namespace
 
+// Near the ends the weights of the samples that exist are renormalised, so the profile stays
+// smooth right up to the ends.
+std::vector<float> smoothedProfile(const PathCentreLine& line, const std::vector<float>& values) {
+  const auto& points = line.points();
+  const float sigma = kProfileSmoothing;
+  const float window = 3.0f * sigma;
+  std::vector<float> out(values.size());
+  size_t first = 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    while (points[i].progress - points[first].progress > window) ++first;
+    double sum = 0.0, weights = 0.0;
+    for (size_t k = first; k < values.size() && points[k].progress - points[i].progress <= window; ++k) {
+      const float d = (points[k].progress - points[i].progress) / sigma;
+      const double w = std::exp(-0.5 * static_cast<double>(d * d));
+      sum += w * static_cast<double>(values[k]);
+      weights += w;
+    }
+    out[i] = static_cast<float>(sum / weights);
+  }
+  return out;
+}
+
+float groundBesideRoad(float ground, float road, float distance, float halfWidth, float cellStep) {
+  const float inner = levelledHalfWidth(cellStep, halfWidth);
+  const float towardGround = smoothstep01((distance - inner) / bankWidth(cellStep, ground - road));
+  return road + (ground - road) * towardGround;
+}
+
 void setRoadProfile(Terrain& terrain, PathCentreLine& line, bool levelled) {
   const auto& points = line.points();
   std::vector<float> heights(points.size());
@@ -190,7 +201,7 @@ void setRoadProfile(Terrain& terrain, PathCentreLine& line, bool levelled) {
   for (size_t i = 0; i < points.size(); ++i)
     heights[i] = corner.y + terrain.heightFromCorner(points[i].position.x - corner.x,
                                                      points[i].position.z - corner.z);
-  if (levelled) heights = smoothAlong(points, heights);
+  if (levelled) heights = smoothedProfile(line, heights);
   for (size_t i = 0; i < points.size(); ++i) line.setHeight(i, heights[i]);
 }
 
@@ -202,11 +213,9 @@ void levelTerrainUnderPath(Terrain& terrain, const PathCentreLine& line) {
   std::vector<float> targets;
   targets.reserve(near.size());
   for (const SampleNearPath& s : near) {
-    const float road = s.nearest.nearest.y;
     const float ground = terrain.sampleHeight(s.ix, s.iz) + grid.origin.y;
-    const float inner = levelledHalfWidth(grid, s.nearest.halfWidth);
-    const float towardGround = smoothstep01((s.nearest.distance - inner) / bankWidth(grid, ground - road));
-    targets.push_back(road + (ground - road) * towardGround);
+    targets.push_back(groundBesideRoad(ground, s.nearest.nearest.y, s.nearest.distance,
+                                       s.nearest.halfWidth, grid.step()));
   }
   for (size_t i = 0; i < near.size(); ++i)
     terrain.setSampleHeight(near[i].ix, near[i].iz, targets[i] - grid.origin.y);

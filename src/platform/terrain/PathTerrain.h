@@ -17,6 +17,15 @@ void setRoadProfile(Terrain& terrain, PathCentreLine& line, bool levelled);
 // along) and blends it back into the untouched terrain over a bank beside the road.
 void levelTerrainUnderPath(Terrain& terrain, const PathCentreLine& line);
 
+// The road's heights along its line from the ground's height under each centre point:
+// a Gaussian average by distance along the line.
+std::vector<float> smoothedProfile(const PathCentreLine& line, const std::vector<float>& ground);
+
+// The ground's height once the road is laid, at `distance` from the centre line: level with the
+// road out to just past its edge, then a bank back to the untouched `ground`. `cellStep` is the
+// terrain's sample spacing.
+float groundBesideRoad(float ground, float road, float distance, float halfWidth, float cellStep);
+
 // The terrain samples under the road, with the ground height at each.
 std::vector<TerrainPathCell> cellsUnderPath(Terrain& terrain, const PathCentreLine& line);
 

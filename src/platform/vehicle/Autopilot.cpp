@@ -22,16 +22,9 @@ bool Autopilot::engage(Scene& scene, bool on, std::string_view tag) {
 }
 
 void Autopilot::drive(VehicleController& car) {
-  const WaypointRoute* route = WaypointRoute::active(scene());
-  if (!route) {
-    car.throttleInput = 0.0f;
-    car.brakeInput = 1.0f;
-    car.steerInput = 0.0f;
-    return;
-  }
   DrivingStyle style;
   style.cruiseSpeed = cruiseSpeed;
-  follower_.drive(car, *route, style, frameTime());
+  follower_.drive(car, WaypointRoute::active(scene()), style, frameTime());
 }
 
 }  // namespace platform

@@ -121,13 +121,22 @@ bool RouteFollower::recovering(VehicleController& car, float dt) {
   return false;
 }
 
-void RouteFollower::drive(VehicleController& car, const WaypointRoute& route,
+void RouteFollower::holdStill(VehicleController& car) {
+  car.throttleInput = 0.0f;
+  car.brakeInput = 1.0f;
+  car.handbrakeInput = 0.0f;
+  car.steerInput = 0.0f;
+}
+
+void RouteFollower::drive(VehicleController& car, const WaypointRoute* route,
                           const DrivingStyle& style, float dt) {
-  follow(route);
+  if (!route) {
+    holdStill(car);
+    return;
+  }
+  follow(*route);
   if (line_.size() < 2) {
-    car.throttleInput = 0.0f;
-    car.brakeInput = 1.0f;
-    car.steerInput = 0.0f;
+    holdStill(car);
     return;
   }
   const SceneObject& body = car.object();

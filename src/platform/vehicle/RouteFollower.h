@@ -20,8 +20,9 @@ struct DrivingStyle {
 
 class RouteFollower {
  public:
-  // Sets the car's inputs for this frame (dt in game seconds).
-  void drive(VehicleController& car, const WaypointRoute& route, const DrivingStyle& style, float dt);
+  // Sets the car's inputs for this frame (dt in game seconds); without a route, or on a
+  // route too short to follow, it keeps the car braked.
+  void drive(VehicleController& car, const WaypointRoute* route, const DrivingStyle& style, float dt);
   // Distance along the route reached so far.
   float progress() const { return progress_; }
   float routeLength() const { return length_.empty() ? 0.0f : length_.back(); }
@@ -33,6 +34,7 @@ class RouteFollower {
   glm::vec3 directionAt(float distance) const;
   float safeSpeed(const DrivingStyle& style) const;
   bool recovering(VehicleController& car, float dt);
+  static void holdStill(VehicleController& car);
 
   const WaypointRoute* route_ = nullptr;
   int32_t roadBuilds_ = -1;

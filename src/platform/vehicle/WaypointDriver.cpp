@@ -16,16 +16,12 @@ void WaypointDriver::describe(Registry& r) {
 
 void WaypointDriver::drive(VehicleController& car) {
   const WaypointRoute* route = WaypointRoute::active(scene());
-  if (!route) {
-    car.throttleInput = 0.0f;
-    car.brakeInput = 1.0f;
-    car.steerInput = 0.0f;
-    return;
-  }
   DrivingStyle style;
-  style.cruiseSpeed = kTopCruise * std::clamp(route->pace * paceScale, 0.1f, 1.5f);
-  style.laneOffset = route->laneOffset + laneOffset;
-  follower_.drive(car, *route, style, frameTime());
+  if (route) {
+    style.cruiseSpeed = kTopCruise * std::clamp(route->pace * paceScale, 0.1f, 1.5f);
+    style.laneOffset = route->laneOffset + laneOffset;
+  }
+  follower_.drive(car, route, style, frameTime());
 }
 
 }  // namespace platform
