@@ -121,10 +121,11 @@ bool RouteFollower::recovering(VehicleController& car, float dt) {
   return false;
 }
 
+// The handbrake keeps the brake pedal from backing a standing car up.
 void RouteFollower::holdStill(VehicleController& car) {
   car.throttleInput = 0.0f;
   car.brakeInput = 1.0f;
-  car.handbrakeInput = 0.0f;
+  car.handbrakeInput = 1.0f;
   car.steerInput = 0.0f;
 }
 
