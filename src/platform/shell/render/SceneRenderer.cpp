@@ -43,8 +43,8 @@ std::vector<PointLight> nearestLights(std::vector<PointLight> lights, glm::vec3 
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(glsl::litVertex(), glsl::litFragment(false)),
-      terrain_(glsl::litVertex(), glsl::litFragment(true)),
+    : lit_(glsl::litVertex(), glsl::litFragment()),
+      terrain_(glsl::terrainVertex(), glsl::terrainFragment()),
       sky_(glsl::skyVertex(), glsl::skyFragment()),
       glow_(glsl::glowVertex(), glsl::glowFragment()) {
   glGenVertexArrays(1, &emptyVertexArray_);
@@ -159,7 +159,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   p.set("uTint", item.colour);
   p.set("uEmissive", item.emissive);
   if (item.kind == DrawItem::Kind::Custom) {
-    p.set("uShine", 0.05f);
+    p.set("uShine", 0.0f);  // dull: no highlight to find per pixel
     p.set("uGrain", 0.22f);
     // Roads lie on the ground they were laid on: pull them forward in depth.
     glDisable(GL_CULL_FACE);
@@ -178,7 +178,6 @@ void SceneRenderer::drawItem(const DrawItem& item) {
 
 void SceneRenderer::drawTerrain(const DrawItem& item) {
   current_->set("uModel", item.model);
-  current_->set("uNormalMatrix", glm::mat3(1.0f));  // a terrain is only ever moved
   glEnable(GL_CULL_FACE);
   const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain);
   const Frustum& frustum = *frustum_;

@@ -30,10 +30,40 @@ float valueNoise(vec2 p) {
 }
 )";
 
+// Sunlight, sky and ground ambient and the nearest point lights on a surface, in linear light.
+constexpr const char* kLighting = R"(
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColour;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform int uLightCount;
+uniform vec4 uLightPositions[MAX_LIGHTS];  // xyz, range
+uniform vec3 uLightColours[MAX_LIGHTS];    // colour times intensity
+vec3 diffuseLight(vec3 world, vec3 n) {
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  light += uSunColour * max((dot(n, uTowardsSun) + 0.1) / 1.1, 0.0);
+  for (int i = 0; i < uLightCount; ++i) {
+    vec3 d = uLightPositions[i].xyz - world;
+    float distance = length(d);
+    float fade = clamp(1.0 - distance / max(uLightPositions[i].w, 0.001), 0.0, 1.0);
+    light += uLightColours[i] * fade * fade * max(dot(n, d / max(distance, 0.001)), 0.0);
+  }
+  return light;
+}
+)";
+
+std::string lightingHeader() {
+  return std::string(kCommon) + "#define MAX_LIGHTS " + std::to_string(kMaxPointLights) + "\n" + kLighting;
+}
+
 }  // namespace
 
+// Objects and roads are lit at their vertices too (their faces are flat or, for roads, finely
+// cut); only the sun's highlight, which moves across a face, is found per pixel, and only on
+// surfaces that shine.
 std::string litVertex() {
-  return std::string(kHeader) + R"(
+  return std::string(kHeader) + lightingHeader() + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
@@ -43,84 +73,101 @@ uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
+out vec3 vLight;
+out float vFog;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = uNormalMatrix * aNormal;
   vColour = aColour;
+  // Lit from the side the camera sees, as a face seen from behind would be.
+  vec3 n = normalize(vNormal);
+  if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
+  vLight = diffuseLight(vWorld, n);
+  vFog = fogAmount(length(vWorld - uCameraPosition));
   gl_Position = uViewProjection * world;
 }
 )";
 }
 
-std::string litFragment(bool terrain) {
-  std::string s = std::string(kHeader) + (terrain ? "#define TERRAIN 1\n" : "") + kCommon;
-  s += "#define MAX_LIGHTS " + std::to_string(kMaxPointLights) + "\n";
-  s += R"(
+std::string litFragment() {
+  return std::string(kHeader) + lightingHeader() + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
+in vec3 vLight;
+in float vFog;
 uniform vec4 uTint;
 uniform float uEmissive;
 uniform float uShine;
 uniform float uGrain;
-uniform vec3 uTowardsSun;
-uniform vec3 uSunColour;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-uniform vec3 uCameraPosition;
-uniform int uLightCount;
-uniform vec4 uLightPositions[MAX_LIGHTS];  // xyz, range
-uniform vec3 uLightColours[MAX_LIGHTS];    // colour times intensity
 out vec4 fragColour;
-
-
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-#ifdef TERRAIN
-  // The ground's colour comes with its vertices; a fine grain gives it some texture.
-  vec3 base = vColour.rgb * (0.88 + 0.24 * valueNoise(vWorld.xz * 0.6));
-  float alpha = 1.0;
-#else
   vec3 base = mix(vColour.rgb, uTint.rgb * vColour.rgb, vColour.a);
   if (uGrain > 0.0) base *= 1.0 + uGrain * (valueNoise(vWorld.xz * 1.7) - 0.5);
-  float alpha = uTint.a;
-#endif
   vec3 albedo = toLinear(base);
-  vec3 toEye = normalize(uCameraPosition - vWorld);
-  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  float sun = max((dot(n, uTowardsSun) + 0.1) / 1.1, 0.0);
-  light += uSunColour * sun;
-#ifdef TERRAIN
-  vec3 shine = vec3(0.0);
-#else
-  vec3 halfway = normalize(uTowardsSun + toEye);
-  vec3 shine = uSunColour * uShine * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.0, dot(n, uTowardsSun));
-#endif
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 d = uLightPositions[i].xyz - vWorld;
-    float distance = length(d);
-    float fade = clamp(1.0 - distance / max(uLightPositions[i].w, 0.001), 0.0, 1.0);
-    light += uLightColours[i] * fade * fade * max(dot(n, d / max(distance, 0.001)), 0.0);
+  vec3 lit = albedo * vLight;
+  if (uShine > 0.0) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 halfway = normalize(uTowardsSun + normalize(uCameraPosition - vWorld));
+    lit += uSunColour * uShine * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.0, dot(n, uTowardsSun));
   }
-  vec3 lit = albedo * light + shine;
-  vec3 colour = mix(lit, albedo * 1.6, clamp(uEmissive, 0.0, 1.0));
-  colour = toScreen(colour);
-  colour = mix(colour, uFogColour, fogAmount(length(vWorld - uCameraPosition)));
-  fragColour = vec4(colour, alpha);
+  vec3 colour = toScreen(mix(lit, albedo * 1.6, clamp(uEmissive, 0.0, 1.0)));
+  fragColour = vec4(mix(colour, uFogColour, vFog), uTint.a);
 }
 )";
-  return s;
 }
 
+// The ground is the largest surface of most frames and is smooth and finely sampled, so it is
+// lit at its vertices: a software rasteriser is left with a grain and the fog per pixel. Lit in
+// linear light, which on screen is the colour times the root of the light.
+std::string terrainVertex() {
+  return std::string(kHeader) + lightingHeader() + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec2 vGround;
+out vec3 vShade;
+out float vFog;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);  // a terrain is only ever moved
+  vGround = world.xz * 0.6;
+  vShade = aColour.rgb * sqrt(diffuseLight(world.xyz, normalize(aNormal)));
+  vFog = fogAmount(length(world.xyz - uCameraPosition));
+  gl_Position = uViewProjection * world;
+}
+)";
+}
+
+std::string terrainFragment() {
+  return std::string(kHeader) + kCommon + R"(
+in vec2 vGround;
+in vec3 vShade;
+in float vFog;
+out vec4 fragColour;
+void main() {
+  vec3 ground = vShade * (0.88 + 0.24 * valueNoise(vGround));
+  fragColour = vec4(mix(ground, uFogColour, vFog), 1.0);
+}
+)";
+}
+
+// The sky's colour depends on the direction of the view ray only. Directions are linear over
+// the screen, so they are found at the corners and interpolated, and the sun's powers are taken
+// by squaring: cheap enough for a software rasteriser on the part of the screen left to the sky.
 std::string skyVertex() {
   return std::string(kHeader) + R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
 void main() {
   // One triangle over the whole screen.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
   gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing else was drawn
 }
 )";
@@ -128,22 +175,22 @@ void main() {
 
 std::string skyFragment() {
   return std::string(kHeader) + kCommon + R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 out vec4 fragColour;
 void main() {
-  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 ray = normalize(vRay);
   float up = ray.y;
-  vec3 colour = mix(uHorizon, uZenith, pow(clamp(up, 0.0, 1.0), 0.55));
+  vec3 colour = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
   colour = mix(colour, uFogColour * 0.92, clamp(-up * 4.0, 0.0, 1.0));
-  float sunDot = max(dot(ray, uTowardsSun), 0.0);
-  colour += uSunColour * (pow(sunDot, 900.0) * 1.5 + pow(sunDot, 24.0) * 0.18);
+  float s = max(dot(ray, uTowardsSun), 0.0);
+  float s8 = s * s; s8 *= s8; s8 *= s8;
+  float s16 = s8 * s8;
+  float s1024 = s16 * s16; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024;
+  colour += uSunColour * (s1024 * 1.5 + s16 * s8 * 0.18);
   fragColour = vec4(colour, 1.0);
 }
 )";

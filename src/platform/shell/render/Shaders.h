@@ -5,9 +5,11 @@
 
 namespace platform::shell::glsl {
 
-// Lit surfaces; `terrain` takes the ground's colour from its vertices as it is.
+// Lit surfaces: objects and roads, and the ground, whose colour comes with its vertices.
 std::string litVertex();
-std::string litFragment(bool terrain);
+std::string litFragment();
+std::string terrainVertex();
+std::string terrainFragment();
 std::string skyVertex();
 std::string skyFragment();
 std::string glowVertex();
