@@ -53,6 +53,15 @@ vec3 diffuseLight(vec3 world, vec3 n) {
 }
 )";
 
+// What a mesh's vertex shader is given: its vertices and where it stands in the view.
+constexpr const char* kMeshInputs = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+)";
+
 std::string lightingHeader() {
   return std::string(kCommon) + "#define MAX_LIGHTS " + std::to_string(kMaxPointLights) + "\n" + kLighting;
 }
@@ -63,13 +72,8 @@ std::string lightingHeader() {
 // cut); only the sun's highlight, which moves across a face, is found per pixel, and only on
 // surfaces that shine.
 std::string litVertex() {
-  return std::string(kHeader) + lightingHeader() + R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColour;
-uniform mat4 uModel;
+  return std::string(kHeader) + lightingHeader() + kMeshInputs + R"(
 uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColour;
@@ -123,12 +127,7 @@ void main() {
 // lit at its vertices: a software rasteriser is left with a grain and the fog per pixel. Lit in
 // linear light, which on screen is the colour times the root of the light.
 std::string terrainVertex() {
-  return std::string(kHeader) + lightingHeader() + R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 aColour;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
+  return std::string(kHeader) + lightingHeader() + kMeshInputs + R"(
 out vec2 vGround;
 out vec3 vShade;
 out float vFog;
