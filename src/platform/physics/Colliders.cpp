@@ -1,5 +1,6 @@
 #include "platform/physics/Colliders.h"
 
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/runtime/Application.h"
 
@@ -29,10 +30,6 @@ glm::vec3 lossyScale(const SceneObject& object) {
   return scale;
 }
 
-namespace {
-bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-}  // namespace
-
 Collider::~Collider() { leaveWorld(); }
 
 void Collider::onEnable() {
@@ -52,13 +49,13 @@ void Collider::reportBadValue(std::string_view what) {
 }
 
 ColliderShape Collider::shape() {
-  if (!finite(center)) {
+  if (!isFinite(center)) {
     reportBadValue("center is not a number; using 0");
     center = glm::vec3(0.0f);
   }
   ColliderShape s = localShape();
   glm::vec3 scale = lossyScale(object());
-  if (!finite(scale) || scale.x <= 0.0f || scale.y <= 0.0f || scale.z <= 0.0f) {
+  if (!isFinite(scale) || scale.x <= 0.0f || scale.y <= 0.0f || scale.z <= 0.0f) {
     reportBadValue("sits on an object with a zero or broken scale; using 1");
     scale = glm::vec3(1.0f);
   }
@@ -69,7 +66,7 @@ ColliderShape Collider::shape() {
 }
 
 ColliderShape BoxCollider::localShape() {
-  if (!finite(size) || size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) {
+  if (!isFinite(size) || size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) {
     reportBadValue("size must be positive on every axis; using 1");
     size = glm::vec3(1.0f);
   }

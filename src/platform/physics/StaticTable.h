@@ -2,6 +2,7 @@
 // Colliders without a body: fixed in the world, moved only when the game moves their object.
 
 #include "platform/physics/Colliders.h"
+#include "platform/physics/FollowedPose.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -28,20 +29,13 @@ class StaticTable {
  private:
   struct Record {
     const Collider* collider = nullptr;
-    const SceneObject* object = nullptr;
-    glm::vec3 centre{0.0f};
+    FollowedPose pose;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> body;
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
-  void place(Record& record);
 
   btDiscreteDynamicsWorld& world_;
   std::vector<std::unique_ptr<Record>> records_;
 };
-
-// Places a collision object on its object's world pose, offset by the collider's centre.
-btTransform colliderPose(const SceneObject& object, glm::vec3 centre);
 
 }  // namespace platform

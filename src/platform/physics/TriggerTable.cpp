@@ -1,10 +1,8 @@
 #include "platform/physics/TriggerTable.h"
 
 #include "platform/physics/BodyTable.h"
-#include "platform/physics/BulletMath.h"
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/ShapeBuilder.h"
-#include "platform/physics/StaticTable.h"
 
 #include <algorithm>
 
@@ -39,14 +37,14 @@ void TriggerTable::add(Collider& collider, uint64_t serial) {
   auto r = std::make_unique<Record>();
   const ColliderShape shape = collider.shape();
   r->collider = &collider;
-  r->object = &collider.object();
+  r->pose.object = &collider.object();
+  r->pose.centre = shape.centre;
   r->serial = serial;
-  r->centre = shape.centre;
   r->shape = makePrimitive(shape);
   r->ghost = std::make_unique<btGhostObject>();
   r->ghost->setCollisionShape(r->shape.get());
   r->ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  place(*r);
+  r->pose.place(*r->ghost);
   world_.addCollisionObject(r->ghost.get(), collision::kTrigger, collision::kTriggerMask);
   records_.push_back(std::move(r));
 }
@@ -64,23 +62,13 @@ void TriggerTable::forgetBody(uint64_t bodySerial) {
 
 SceneObject* TriggerTable::objectOf(uint64_t triggerSerial) const {
   for (const auto& r : records_)
-    if (r->serial == triggerSerial) return r->object;
+    if (r->serial == triggerSerial) return r->pose.object;
   return nullptr;
 }
 
-void TriggerTable::place(Record& r) {
-  r.position = r.object->position();
-  r.rotation = r.object->rotation();
-  if (!isFinite(r.position) || !isFinite(r.rotation)) return;
-  r.ghost->setWorldTransform(colliderPose(*r.object, r.centre));
-}
-
 void TriggerTable::followScene() {
-  for (auto& r : records_) {
-    if (r->object->position() == r->position && r->object->rotation() == r->rotation) continue;
-    place(*r);
-    world_.updateSingleAabb(r->ghost.get());
-  }
+  for (auto& r : records_)
+    if (r->pose.follow(*r->ghost)) world_.updateSingleAabb(r->ghost.get());
 }
 
 bool TriggerTable::touches(btGhostObject& ghost, btCollisionObject& body) {
@@ -97,7 +85,7 @@ void TriggerTable::overlapping(Record& r, std::vector<uint64_t>& now) {
     btCollisionObject* other = candidates[i];
     if (other->getUserIndex() != static_cast<int>(collision::Role::Body)) continue;
     const auto* body = static_cast<const BodyRecord*>(other->getUserPointer());
-    if (carries(*body->object, *r.object)) continue;  // a volume never reports the body it rides on
+    if (carries(*body->object, *r.pose.object)) continue;  // a volume never reports the body it rides on
     if (touches(*r.ghost, *other)) now.push_back(body->serial);
   }
   std::sort(now.begin(), now.end());

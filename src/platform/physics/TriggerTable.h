@@ -3,6 +3,7 @@
 // (dynamic or kinematic) overlap them. Each change of overlap becomes one enter or one exit.
 
 #include "platform/physics/Colliders.h"
+#include "platform/physics/FollowedPose.h"
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -42,18 +43,14 @@ class TriggerTable {
  private:
   struct Record {
     const Collider* collider = nullptr;
-    SceneObject* object = nullptr;
+    FollowedPose pose;
     uint64_t serial = 0;
-    glm::vec3 centre{0.0f};
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btGhostObject> ghost;
-    glm::vec3 position{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     std::vector<uint64_t> inside;  // body serials, sorted
   };
   void overlapping(Record& record, std::vector<uint64_t>& now);
   bool touches(btGhostObject& ghost, btCollisionObject& body);
-  void place(Record& record);
 
   btDiscreteDynamicsWorld& world_;
   std::vector<std::unique_ptr<Record>> records_;
