@@ -67,6 +67,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   air.sun = content.sun.value_or(kDefaultSun);
   const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
   const CameraView view = cameraView(*content.camera, aspect);
+  air.lights = nearestLights(content.lights, view.position);
 
   view_ = &view;
   frustum_.emplace(view.viewProjection());
@@ -81,7 +82,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   glBindVertexArray(emptyVertexArray_);
   shadows_.draw(contactShadows(content), view, kFogDensity);
   drawTransparent(content, view, air);
-  drawGlows(nearestLights(content.lights, view.position), view);
+  drawGlows(air.lights, view);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
@@ -109,8 +110,7 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air) {
   glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view,
-                                  const Atmosphere& air, const std::vector<PointLight>& lights) {
+void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air) {
   current_ = &program;
   program.use();
   program.set("uViewProjection", view.viewProjection());
@@ -123,12 +123,12 @@ void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view
   program.set("uFogDensity", kFogDensity);
   std::vector<glm::vec4> positions;
   std::vector<glm::vec3> colours;
-  for (const PointLight& l : lights) {
+  for (const PointLight& l : air.lights) {
     positions.emplace_back(l.position, l.range);
     colours.push_back(l.colour * l.intensity);
   }
-  program.set("uLightCount", static_cast<int>(lights.size()));
-  if (!lights.empty()) {
+  program.set("uLightCount", static_cast<int>(air.lights.size()));
+  if (!air.lights.empty()) {
     glUniform4fv(program.location("uLightPositions[0]"), static_cast<GLsizei>(positions.size()), &positions[0].x);
     glUniform3fv(program.location("uLightColours[0]"), static_cast<GLsizei>(colours.size()), &colours[0].x);
   }
@@ -201,13 +201,12 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
 }
 
 void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air) {
-  const std::vector<PointLight> lights = nearestLights(scene.lights, view.position);
   glDisable(GL_BLEND);
-  useLitProgram(lit_, view, air, lights);
+  useLitProgram(lit_, view, air);
   for (const DrawItem& item : scene.items)
     if (item.kind != DrawItem::Kind::Terrain && !transparent(item)) drawItem(item);
   drawBulbs(scene.lights);
-  useLitProgram(terrain_, view, air, lights);
+  useLitProgram(terrain_, view, air);
   for (const DrawItem& item : scene.items)
     if (item.kind == DrawItem::Kind::Terrain) drawItem(item);
 }
@@ -238,7 +237,7 @@ void SceneRenderer::drawTransparent(const SceneView& scene, const CameraView& vi
   if (items.empty()) return;
   const auto depth = [&view](const DrawItem* i) { return glm::distance(glm::vec3(i->model[3]), view.position); };
   std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
-  useLitProgram(lit_, view, air, nearestLights(scene.lights, view.position));
+  useLitProgram(lit_, view, air);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -36,10 +36,10 @@ class SceneRenderer {
   struct Atmosphere {
     glm::vec3 horizon, zenith;
     SunLight sun;
+    std::vector<PointLight> lights;  // the nearest lit ones that reach the view
   };
   void drawSky(const CameraView& view, const Atmosphere& air);
-  void useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air,
-                     const std::vector<PointLight>& lights);
+  void useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air);
   void drawItem(const DrawItem& item);
   bool inView(const GpuMesh& mesh, const glm::mat4& model) const;
   void drawTerrain(const DrawItem& item);
