@@ -22,7 +22,9 @@ namespace {
 
 using nlohmann::json;
 
-json wheel(const char* name, float x, float z) { return {{"name", name}, {"position", {x, -0.35f, z}}}; }
+json wheel(const char* name, float x, float z) {
+  return {{"name", name}, {"position", {x, -0.35f, z}}};
+}
 
 // A jeep as the game scene has it, driving round in a wide circle so it stays on the terrain.
 json jeep(const std::string& name, float x, float steer, int profile) {
@@ -32,23 +34,31 @@ json jeep(const std::string& name, float x, float steer, int profile) {
            {{{"type", "RigidBody"}, {"fields", {{"mass", 1200}}}},
             {{"type", "BoxCollider"}, {"fields", {{"size", {1.9f, 1.1f, 4.0f}}}}},
             {{"type", "VehicleController"},
-             {"fields", {{"switchedOn", true}, {"throttleInput", 0.8f}, {"steerInput", steer}, {"profile", profile}}}}}},
+             {"fields",
+              {{"switchedOn", true},
+               {"throttleInput", 0.8f},
+               {"steerInput", steer},
+               {"profile", profile}}}}}},
           {"children",
            {{{"name", "Wheels"},
              {"children",
-              {wheel("FrontLeft", -0.95f, 1.35f), wheel("FrontRight", 0.95f, 1.35f), wheel("RearLeft", -0.95f, -1.35f),
-               wheel("RearRight", 0.95f, -1.35f)}}}}}};
+              {wheel("FrontLeft", -0.95f, 1.35f), wheel("FrontRight", 0.95f, 1.35f),
+               wheel("RearLeft", -0.95f, -1.35f), wheel("RearRight", 0.95f, -1.35f)}}}}}};
 }
 
 json raceScene(int resolution) {
-  json terrain = {{"name", "Terrain"},
-                  {"position", {-128, 0, -128}},
-                  {"components",
-                   {{{"type", "Terrain"}, {"fields", {{"size", {256, 12, 256}}, {"resolution", resolution}, {"seed", 3}}}},
-                    {{"type", "TerrainCollider"}}}}};
+  json terrain = {
+      {"name", "Terrain"},
+      {"position", {-128, 0, -128}},
+      {"components",
+       {{{"type", "Terrain"},
+         {"fields", {{"size", {256, 12, 256}}, {"resolution", resolution}, {"seed", 3}}}},
+        {{"type", "TerrainCollider"}}}}};
   return {{"scene", "Race"},
           {"buildIndex", 0},
-          {"objects", {terrain, jeep("Player", 0, 0.3f, 1), jeep("Opponent1", -8, -0.25f, 3), jeep("Opponent2", 8, 0.2f, 5)}}};
+          {"objects",
+           {terrain, jeep("Player", 0, 0.3f, 1), jeep("Opponent1", -8, -0.25f, 3),
+            jeep("Opponent2", 8, 0.2f, 5)}}};
 }
 
 // An application on the race scene, in a directory of its own.
@@ -57,7 +67,8 @@ class RaceApp {
   explicit RaceApp(int resolution) : dir_(freshDirectory()) {
     std::filesystem::create_directories(dir_ / "scenes");
     std::ofstream(dir_ / "scenes" / "race.json") << raceScene(resolution).dump();
-    platform::AppConfig config{.dataDir = dir_ / "data", .assetsDir = dir_, .firstScene = "0", .echoLog = false};
+    platform::AppConfig config{
+        .dataDir = dir_ / "data", .assetsDir = dir_, .firstScene = "0", .echoLog = false};
     app_ = std::make_unique<platform::Application>(config, platform::GameModule{});
   }
   ~RaceApp() {
@@ -74,8 +85,9 @@ class RaceApp {
   static std::filesystem::path freshDirectory() {
     static std::atomic<int> counter{0};
     for (;;) {
-      auto dir = std::filesystem::temp_directory_path() /
-                 ("jeep-physics-bench-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+      auto dir =
+          std::filesystem::temp_directory_path() /
+          ("jeep-physics-bench-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
       if (std::filesystem::create_directory(dir)) return dir;
     }
   }
@@ -112,7 +124,8 @@ void BM_HeadlessRaceMinute(benchmark::State& state) {
     auto race = std::make_unique<RaceApp>(129);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < static_cast<int>(kGameSeconds / kStep); ++frame) race->app().frame(kStep);
+    for (int frame = 0; frame < static_cast<int>(kGameSeconds / kStep); ++frame)
+      race->app().frame(kStep);
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     race.reset();

@@ -77,9 +77,11 @@ void report(const char* how, const Settings& s, const std::vector<double>& ms) {
   const double median = percentile(ms, 0.5);
   double total = 0.0;
   for (double m : ms) total += m;
-  std::printf("%s: %d frames at %dx%d: median %.1f fps (%.2f ms), 99th percentile %.2f ms, %.1f fps overall\n", how,
-              s.frames, s.size.x, s.size.y, 1000.0 / median, median, percentile(ms, 0.99),
-              1000.0 * static_cast<double>(ms.size()) / total);
+  std::printf(
+      "%s: %d frames at %dx%d: median %.1f fps (%.2f ms), 99th percentile %.2f ms, %.1f fps "
+      "overall\n",
+      how, s.frames, s.size.x, s.size.y, 1000.0 / median, median, percentile(ms, 0.99),
+      1000.0 * static_cast<double>(ms.size()) / total);
 }
 
 }  // namespace
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
   const Settings settings = readArguments(argc, argv);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const auto data = std::filesystem::temp_directory_path() / ("jeep-render-bench-" + std::to_string(getpid()));
+  const auto data =
+      std::filesystem::temp_directory_path() / ("jeep-render-bench-" + std::to_string(getpid()));
   std::string why;
   platform::shell::WindowSetup setup;
   setup.size = settings.size;

@@ -33,7 +33,8 @@ void Loadinga::onFrame() {
   if (!done) {
     if (!bar) return;
     bar->setFillAmount(bar->fillAmount() + frameTime() * kFillPerSecond);
-    if (auto* label = txt.get()) label->text = platform::twoDigit(bar->fillAmount() * 100.0f) + " %";
+    if (auto* label = txt.get())
+      label->text = platform::twoDigit(bar->fillAmount() * 100.0f) + " %";
     if (bar->fillAmount() < 1.0f) return;
     done = true;
   }
@@ -49,6 +50,8 @@ void LoadingHandler::describe(platform::Registry& r, int order) {
   r.add<LoadingHandler>("LoadingHandler", order).op<&LoadingHandler::LoadLevel>("LoadLevel");
 }
 
-void LoadingHandler::LoadLevel() { app().requestLoad(kGameScene); }
+void LoadingHandler::LoadLevel() {
+  app().requestLoad(kGameScene);
+}
 
 }  // namespace app

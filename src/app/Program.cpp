@@ -62,7 +62,8 @@ int runScriptMode(const Options& options, std::ostream& out, std::ostream& err) 
 }
 
 int explainMissingWindow(std::ostream& err, std::string_view reason) {
-  err << "jeep: " << reason << ".\n"
+  err << "jeep: " << reason
+      << ".\n"
          "The game runs headless through the automation console instead, for example:\n"
          "  echo '{\"cmd\": \"state\"}' | jeep --console\n"
          "  printf '%s\\n' '{\"cmd\": \"frame\", \"count\": 60}' '{\"cmd\": \"log\"}' | jeep "

@@ -18,6 +18,7 @@ int runConsoleMode(const Options& options, std::istream& in, std::ostream& out, 
 // A script of console lines, headless, replies on `out` (the window runs scripts itself).
 int runScriptMode(const Options& options, std::ostream& out, std::ostream& err);
 // No window (`reason` says why): say so, and how to drive the console instead. Exit status 0.
-int explainMissingWindow(std::ostream& err, std::string_view reason = "this build has no game window");
+int explainMissingWindow(std::ostream& err,
+                         std::string_view reason = "this build has no game window");
 
 }  // namespace app

@@ -11,7 +11,9 @@
 
 namespace {
 
-int runWindow(const app::Options& options) { return app::runWindowMode(options, std::cerr); }
+int runWindow(const app::Options& options) {
+  return app::runWindowMode(options, std::cerr);
+}
 
 int runScript(const app::Options& options) {
   return app::runScriptInWindow(options, std::cout, std::cerr);

@@ -80,7 +80,9 @@ void SoundManager::MusicOnOff() {
 }
 
 // Looked up every frame, so the listener follows whichever object carries the tag now.
-void SoundManager::PlayMenu() { setPlayerListener(soundState == kOn); }
+void SoundManager::PlayMenu() {
+  setPlayerListener(soundState == kOn);
+}
 
 // Without a player car, or without a listener on it, there is nothing to switch.
 void SoundManager::setPlayerListener(bool enabled) {

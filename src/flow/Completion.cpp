@@ -29,7 +29,8 @@ void GUIManager::levelcomplwtwspeeb() {
   setActive(GamePlayObjects, false);
   if (Changecam* cams = Changecam::Instance(app())) cams->camIndex = kFinishCameras;
   for (int i = 0; i < 3; ++i) setActive(platform::entry(allcames, i), false);
-  for (const ObjectRef* cam : {&camcomplete, &camcomplete2, &camcomplete3, &camcomplete4, &camcomplete5})
+  for (const ObjectRef* cam :
+       {&camcomplete, &camcomplete2, &camcomplete3, &camcomplete4, &camcomplete5})
     setActive(*cam, true);
   schedule("levelcomplwtwspeebss", kSecondStageDelay);
 }
@@ -75,6 +76,8 @@ void GUIManager::NextLevelplay() {
   app().log().info("hi I am here");
 }
 
-void GUIManager::Scoreads() { StaticClass::Score(app()) += kAdvertPoints; }
+void GUIManager::Scoreads() {
+  StaticClass::Score(app()) += kAdvertPoints;
+}
 
 }  // namespace game

@@ -37,7 +37,9 @@ void GUIManager::overrring() {
   }
 }
 
-void GUIManager::RewardedVideo() { app().adverts().showRewardedVideo(); }
+void GUIManager::RewardedVideo() {
+  app().adverts().showRewardedVideo();
+}
 
 void GUIManager::contin() {
   setActive(platform::entry(opponentcars, 0), false);

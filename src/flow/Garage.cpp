@@ -58,7 +58,9 @@ void GUIManager::buyJeep(int32_t k) {
   store(prefs, keys::kLockLevel, k);
 }
 
-void GUIManager::ok() { setActive(notenoughpoints, false); }
+void GUIManager::ok() {
+  setActive(notenoughpoints, false);
+}
 
 void GUIManager::delayfcu() {
   ScoreManager* scores = ScoreManager::Instance(app());
@@ -87,7 +89,8 @@ void GUIManager::startUpJeepLocks() {
 
 void GUIManager::startUpSelectedJeep() {
   platform::PrefsStore& prefs = app().prefs();
-  JeepButtonCounter = has(prefs, keys::kSelectedPlayerCar) ? read(prefs, keys::kSelectedPlayerCar) : 1;
+  JeepButtonCounter =
+      has(prefs, keys::kSelectedPlayerCar) ? read(prefs, keys::kSelectedPlayerCar) : 1;
   setActive(platform::entry(grageCarsArray, JeepButtonCounter - 1), true);
 }
 
@@ -96,11 +99,13 @@ void GUIManager::garageDisplayStep() {
   setActive(previousButton, JeepButtonCounter >= 2);
   // After restoring jeep 5 the model "after" it does not exist: entry() makes that one
   // action do nothing, and the rest of the frame runs.
-  setActive(platform::entry(grageCarsArray, isNext ? JeepButtonCounter - 2 : JeepButtonCounter), false);
+  setActive(platform::entry(grageCarsArray, isNext ? JeepButtonCounter - 2 : JeepButtonCounter),
+            false);
   store(app().prefs(), keys::kSelectedPlayerCar, JeepButtonCounter);
   if (JeepButtonCounter < 1 || JeepButtonCounter > 5) return;
   for (int i = 0; i < 5; ++i) setActive(platform::entry(selection, i), i == JeepButtonCounter - 1);
-  for (int i = 0; i < 6; ++i) setActive(platform::entry(playselection, i), i == JeepButtonCounter - 1);
+  for (int i = 0; i < 6; ++i)
+    setActive(platform::entry(playselection, i), i == JeepButtonCounter - 1);
 }
 
 }  // namespace game

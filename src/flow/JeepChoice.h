@@ -2,8 +2,8 @@
 // Makes the player's car the jeep chosen in the garage: its handling profile and its colour
 // follow GUIManager's JeepButtonCounter.
 
-#include "platform/runtime/Application.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Application.h"
 
 #include <vector>
 

@@ -18,7 +18,9 @@ constexpr float kLaunchDelay = 5.0f;
 constexpr float kOpponentsDelay = 3.0f;
 constexpr int kStartSoundIndex = 2;
 
-bool isLevel(int32_t n) { return n >= 1 && n <= 15; }
+bool isLevel(int32_t n) {
+  return n >= 1 && n <= 15;
+}
 }  // namespace
 
 ObjectRef GUIManager::levelLock(int32_t n) const {

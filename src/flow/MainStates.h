@@ -8,7 +8,16 @@
 
 namespace game {
 
-enum class MainStates : int32_t { MENU, LEVELS, GAME, GAMEOVER, LEVELCOMPLETE, PAUSE, HOWTOPLAY, QUIT };
+enum class MainStates : int32_t {
+  MENU,
+  LEVELS,
+  GAME,
+  GAMEOVER,
+  LEVELCOMPLETE,
+  PAUSE,
+  HOWTOPLAY,
+  QUIT
+};
 
 inline std::span<const std::string_view> enumNames(MainStates) {
   static constexpr std::array<std::string_view, 8> kNames = {

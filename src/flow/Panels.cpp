@@ -16,9 +16,9 @@ constexpr int32_t kCamerasUntouched = 112;
 }  // namespace
 
 void GUIManager::showOnly(const ObjectRef& panel) {
-  const std::array<const ObjectRef*, 8> panels = {&gameHUDObj,       &mainMenuObj, &levelsObj,
-                                                  &pauseObj,         &gameOverObj, &levelCompleteObj,
-                                                  &howToPlayObj,     &quitObj};
+  const std::array<const ObjectRef*, 8> panels = {&gameHUDObj,   &mainMenuObj, &levelsObj,
+                                                  &pauseObj,     &gameOverObj, &levelCompleteObj,
+                                                  &howToPlayObj, &quitObj};
   for (const ObjectRef* p : panels) setActive(*p, p == &panel);
 }
 
@@ -71,8 +71,12 @@ void GUIManager::panelSwitchingStep() {
 void GUIManager::backKeyStep() {
   if (!app().input().backKeyDown()) return;
   switch (state()) {
-    case MainStates::MENU: setState(MainStates::QUIT); break;
-    case MainStates::QUIT: setState(MainStates::MENU); break;
+    case MainStates::MENU:
+      setState(MainStates::QUIT);
+      break;
+    case MainStates::QUIT:
+      setState(MainStates::MENU);
+      break;
     case MainStates::PAUSE:
       setState(MainStates::GAME);
       OnResume();
@@ -82,23 +86,36 @@ void GUIManager::backKeyStep() {
       OnPause();
       break;
     case MainStates::LEVELS:
-    case MainStates::HOWTOPLAY: setState(MainStates::MENU); break;
+    case MainStates::HOWTOPLAY:
+      setState(MainStates::MENU);
+      break;
     case MainStates::GAMEOVER:
-    case MainStates::LEVELCOMPLETE: break;
+    case MainStates::LEVELCOMPLETE:
+      break;
   }
 }
 
-void GUIManager::oknetwoking() { setActive(internetnotworking, false); }
+void GUIManager::oknetwoking() {
+  setActive(internetnotworking, false);
+}
 
 void GUIManager::OnHowToPlay() {
   setState(MainStates::HOWTOPLAY);
   app().adverts().showInterstitial();
 }
 
-void GUIManager::Rate() { app().device().openLink(links::kStorePage); }
-void GUIManager::privacyPolicy() { app().device().openLink(links::kPrivacyPolicy); }
-void GUIManager::Yes() { app().device().quit(); }
-void GUIManager::No() { setState(MainStates::MENU); }
+void GUIManager::Rate() {
+  app().device().openLink(links::kStorePage);
+}
+void GUIManager::privacyPolicy() {
+  app().device().openLink(links::kPrivacyPolicy);
+}
+void GUIManager::Yes() {
+  app().device().quit();
+}
+void GUIManager::No() {
+  setState(MainStates::MENU);
+}
 
 void GUIManager::OnResume() {
   app().setTimeScale(1.0f);
@@ -114,7 +131,9 @@ void GUIManager::OnPause() {
   schedule("Ontimeinvoke", 0.0f);
 }
 
-void GUIManager::Ontimeinvoke() { app().setTimeScale(0.0f); }
+void GUIManager::Ontimeinvoke() {
+  app().setTimeScale(0.0f);
+}
 
 void GUIManager::OnMenu() {
   if (Changecam* cams = Changecam::Instance(app())) cams->camIndex = kCamerasUntouched;

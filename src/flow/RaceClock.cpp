@@ -5,7 +5,6 @@
 #include "platform/core/Math.h"
 #include "score/ScoreManager.h"
 
-
 namespace game {
 
 void GUIManager::startCountdownTextStep() {

@@ -21,9 +21,13 @@ void ScoreManager::describe(Registry& r, int order) {
       .readOnly("timeString", &ScoreManager::timeString);
 }
 
-std::string pointsText(int32_t points) { return std::to_string(points) + " $"; }
+std::string pointsText(int32_t points) {
+  return std::to_string(points) + " $";
+}
 
-void ScoreManager::onCreate() { platform::registerInstance(*this); }
+void ScoreManager::onCreate() {
+  platform::registerInstance(*this);
+}
 
 void ScoreManager::onStart() {
   loadTotalPoints();
@@ -38,7 +42,9 @@ void ScoreManager::onFrame() {
   if (auto* label = Score.get()) label->text = runScore;
 }
 
-void ScoreManager::loadTotalPoints() { totalscore = read(app().prefs(), keys::kTotalScore); }
+void ScoreManager::loadTotalPoints() {
+  totalscore = read(app().prefs(), keys::kTotalScore);
+}
 
 // Runs once for a store without the marker (a fresh installation): the per-frame read
 // defaults to 9, which nothing ever stores.

@@ -14,8 +14,8 @@ void boostTurbo(platform::VehicleController& car) {
   if (car.object().tag() != "Player") return;
   GUIManager* gui = GUIManager::Instance(car.app());
   const platform::Animator* hud = gui ? gui->anim.get() : nullptr;
-  car.turbo = hud && hud->hasParameter(kBoostParameter) &&
-              hud->getInteger(kBoostParameter) == kBoosting;
+  car.turbo =
+      hud && hud->hasParameter(kBoostParameter) && hud->getInteger(kBoostParameter) == kBoosting;
 }
 
 }  // namespace game

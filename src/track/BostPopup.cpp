@@ -20,7 +20,9 @@ void BostPopup::onContactEnter(platform::SceneObject& other) {
   schedule("ani", kBoostShownSeconds);
 }
 
-void BostPopup::ani() { setNos(1); }
+void BostPopup::ani() {
+  setNos(1);
+}
 
 void BostPopup::setNos(int32_t value) {
   GUIManager* gui = GUIManager::Instance(app());

@@ -39,7 +39,9 @@ void Colliderrrrrover::congame() {
   schedule("con", kPhysicsBackDelay);
 }
 
-void Colliderrrrrover::con() { setKinematic(false); }
+void Colliderrrrrover::con() {
+  setKinematic(false);
+}
 
 // The car's position, not that of the zone touched.
 void Colliderrrrrover::savePosition() {

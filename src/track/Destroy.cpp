@@ -2,6 +2,8 @@
 
 namespace game {
 
-void Destroy::describe(platform::Registry& r, int order) { r.add<Destroy>("Destroy", order); }
+void Destroy::describe(platform::Registry& r, int order) {
+  r.add<Destroy>("Destroy", order);
+}
 
 }  // namespace game

@@ -5,7 +5,9 @@
 
 namespace game {
 
-void Enemywoh::describe(platform::Registry& r, int order) { r.add<Enemywoh>("Enemywoh", order); }
+void Enemywoh::describe(platform::Registry& r, int order) {
+  r.add<Enemywoh>("Enemywoh", order);
+}
 
 void Enemywoh::onContactEnter(platform::SceneObject& other) {
   if (other.tag() == "Player") {

@@ -8,7 +8,9 @@ struct NosscriptClassWide {
 };
 }  // namespace
 
-bool& Nosscript::isbo(platform::Application& app) { return app.classWide<NosscriptClassWide>().isbo; }
+bool& Nosscript::isbo(platform::Application& app) {
+  return app.classWide<NosscriptClassWide>().isbo;
+}
 
 void Nosscript::describe(platform::Registry& r, int order) {
   r.add<Nosscript>("Nosscript", order).classField("isbo", &Nosscript::isbo);

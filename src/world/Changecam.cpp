@@ -26,11 +26,18 @@ void Changecam::describe(platform::Registry& r, int order) {
 // cameras as they are.
 void Changecam::onFrame() {
   switch (camIndex) {
-    case 0: showCameras(true, false, false); break;
-    case 1: showCameras(false, true, false); break;
+    case 0:
+      showCameras(true, false, false);
+      break;
+    case 1:
+      showCameras(false, true, false);
+      break;
     case 2:
-    case 5: showCameras(false, false, true); break;
-    default: break;
+    case 5:
+      showCameras(false, false, true);
+      break;
+    default:
+      break;
   }
 }
 

@@ -11,7 +11,8 @@ void Colli::describe(platform::Registry& r, int order) {
 void Colli::onFrame() {
   platform::Terrain* terrain = chk.get();
   if (!terrain) return;
-  if (auto* collider = terrain->object().get<platform::TerrainCollider>()) collider->setEnabled(true);
+  if (auto* collider = terrain->object().get<platform::TerrainCollider>())
+    collider->setEnabled(true);
 }
 
 }  // namespace game

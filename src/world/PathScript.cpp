@@ -16,7 +16,8 @@ void PathScript::describe(platform::Registry& r, int order) {
 // Only a warning for whoever lays out the scene; NewPath still works without a terrain.
 void PathScript::onStart() {
   if (!object().get<platform::Terrain>())
-    app().log().error("This script must be attached to a terrain object - Null reference will be thrown");
+    app().log().error(
+        "This script must be attached to a terrain object - Null reference will be thrown");
 }
 
 void PathScript::NewPath() {

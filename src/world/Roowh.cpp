@@ -8,8 +8,12 @@ namespace {
 constexpr float kDegreesPerFrame = 20.0f;
 }  // namespace
 
-void Roowh::describe(platform::Registry& r, int order) { r.add<Roowh>("Roowh", order); }
+void Roowh::describe(platform::Registry& r, int order) {
+  r.add<Roowh>("Roowh", order);
+}
 
-void Roowh::onFrame() { object().rotateEuler({kDegreesPerFrame, 0.0f, 0.0f}); }
+void Roowh::onFrame() {
+  object().rotateEuler({kDegreesPerFrame, 0.0f, 0.0f});
+}
 
 }  // namespace game

@@ -42,8 +42,10 @@ TEST_P(LoadingBar, ShowsThePercentAndHandsOverOnlyWhenFull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LoadingBar,
-                         ::testing::Values(FillRow{0.0f, "00 %", false}, FillRow{0.05f, "05 %", false},
-                                           FillRow{0.456f, "46 %", false}, FillRow{0.999f, "100 %", false},
+                         ::testing::Values(FillRow{0.0f, "00 %", false},
+                                           FillRow{0.05f, "05 %", false},
+                                           FillRow{0.456f, "46 %", false},
+                                           FillRow{0.999f, "100 %", false},
                                            FillRow{1.0f, "100 %", true}));
 
 TEST(LoadingScene, HandsOverToTheGameSceneAfterFiveSeconds) {

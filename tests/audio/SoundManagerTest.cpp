@@ -16,7 +16,9 @@ using testing_support::TestApp;
 using testing_support::TestAppOptions;
 namespace keys = game::keys;
 
-json source(const std::string& name) { return {{"name", name}, {"components", {{{"type", "AudioSource"}}}}}; }
+json source(const std::string& name) {
+  return {{"name", name}, {"components", {{{"type", "AudioSource"}}}}};
+}
 
 // Sources S0..S(n-1) in s1, one source outside it, both off buttons shown by the scene.
 TestAppOptions soundScene(int sources, bool withPlayer = true) {
@@ -27,18 +29,23 @@ TestAppOptions soundScene(int sources, bool withPlayer = true) {
     list.push_back("S" + std::to_string(i));
   }
   if (withPlayer)
-    objects.push_back({{"name", "Car"}, {"tag", "Player"}, {"components", {{{"type", "AudioListener"}}}}});
-  objects.push_back({{"name", "Sound"},
-                     {"components",
-                      {{{"type", "SoundManager"},
-                        {"fields", {{"s1", list}, {"soundOffButton", "SoundOff"}, {"musciOffButton", "MusicOff"}}}}}}});
+    objects.push_back(
+        {{"name", "Car"}, {"tag", "Player"}, {"components", {{{"type", "AudioListener"}}}}});
+  objects.push_back(
+      {{"name", "Sound"},
+       {"components",
+        {{{"type", "SoundManager"},
+          {"fields",
+           {{"s1", list}, {"soundOffButton", "SoundOff"}, {"musciOffButton", "MusicOff"}}}}}}});
   TestAppOptions o;
   o.scenes = {sceneDoc("GameScene", 0, objects)};
   o.withGame = true;
   return o;
 }
 
-SoundManager& sound(TestApp& t) { return *SoundManager::Instance(t.app()); }
+SoundManager& sound(TestApp& t) {
+  return *SoundManager::Instance(t.app());
+}
 
 // "m" for a muted source, "-" for one that plays, in s1 order.
 std::string muted(TestApp& t) {
@@ -47,13 +54,20 @@ std::string muted(TestApp& t) {
   return s;
 }
 
-bool listening(TestApp& t) { return t.object("Car").get<platform::AudioListener>()->enabled(); }
-bool shown(TestApp& t, const char* button) { return t.object(button).activeSelf(); }
-int32_t stored(TestApp& t, const keys::Key& key) { return game::read(t->prefs(), key); }
+bool listening(TestApp& t) {
+  return t.object("Car").get<platform::AudioListener>()->enabled();
+}
+bool shown(TestApp& t, const char* button) {
+  return t.object(button).activeSelf();
+}
+int32_t stored(TestApp& t, const keys::Key& key) {
+  return game::read(t->prefs(), key);
+}
 
 TEST(SoundManager, AFreshStoreMeansSoundOn) {
   TestApp t(soundScene(3));
-  for (const char* name : {"S0", "S1", "S2"}) t.object(name).get<platform::AudioSource>()->mute = true;
+  for (const char* name : {"S0", "S1", "S2"})
+    t.object(name).get<platform::AudioSource>()->mute = true;
   t.frames(2);
   EXPECT_EQ(sound(t).soundState, 1);
   EXPECT_EQ(muted(t), "---");

@@ -1,10 +1,10 @@
 // Completing a level: the finish cameras and drift, the scoring stage, unlocking and the way
 // back to the level panel.
 
-#include "support/GameSceneFixture.h"
 #include "flow/FinishDrift.h"
 #include "platform/vehicle/VehicleController.h"
 #include "score/StaticClass.h"
+#include "support/GameSceneFixture.h"
 #include "world/Changecam.h"
 
 namespace flow_tests {
@@ -72,7 +72,8 @@ TEST_P(BestScore, KeepsTheHigherOfStoredAndRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, BestScore,
-                         ::testing::Values(BestRow{0, 750}, BestRow{750, 750}, BestRow{1050, 1050}));
+                         ::testing::Values(BestRow{0, 750}, BestRow{750, 750},
+                                           BestRow{1050, 1050}));
 
 struct UnlockRow {
   int level;
@@ -92,8 +93,8 @@ TEST_P(Unlock, OpensTheNextLevelAndNeverLowersProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Unlock,
-                         ::testing::Values(UnlockRow{1, 0, 2}, UnlockRow{14, 0, 15}, UnlockRow{3, 9, 9},
-                                           UnlockRow{9, 9, 10}));
+                         ::testing::Values(UnlockRow{1, 0, 2}, UnlockRow{14, 0, 15},
+                                           UnlockRow{3, 9, 9}, UnlockRow{9, 9, 10}));
 
 TEST_F(CompletionTest, LevelFifteenReloadsAtOnceIntoTheLevelPanel) {
   race(15);

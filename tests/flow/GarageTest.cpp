@@ -83,11 +83,12 @@ TEST_P(Prices, NeedTheirPointsAndTakeTheirPrice) {
   EXPECT_FALSE(active(gui().notenoughpoints));
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, Prices,
-                         ::testing::Values(PriceRow{2, 2500, true, 0}, PriceRow{2, 2499, false, 2499},
-                                           PriceRow{3, 5000, false, 5000}, PriceRow{3, 5001, true, 1},
-                                           PriceRow{4, 7001, true, 1}, PriceRow{4, 7000, false, 7000},
-                                           PriceRow{5, 10001, true, 1}, PriceRow{5, 10000, false, 10000}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, Prices,
+    ::testing::Values(PriceRow{2, 2500, true, 0}, PriceRow{2, 2499, false, 2499},
+                      PriceRow{3, 5000, false, 5000}, PriceRow{3, 5001, true, 1},
+                      PriceRow{4, 7001, true, 1}, PriceRow{4, 7000, false, 7000},
+                      PriceRow{5, 10001, true, 1}, PriceRow{5, 10000, false, 10000}));
 
 TEST_F(GarageTest, JeepLocksFromStoredProgressAndOwnedJeepsCostNothing) {
   launch({{"LockLevel", 4}, {"totalscore", 20000}});

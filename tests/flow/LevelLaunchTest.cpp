@@ -1,8 +1,8 @@
 // The garage and level panels, the splash into the level panel, the level buttons and the race
 // set-up timeline, time limits, layouts, locks and pages.
 
-#include "support/GameSceneFixture.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/GameSceneFixture.h"
 
 namespace flow_tests {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(LevelLaunchTest, LaunchTimelineAtZeroFiveAndEightSeconds) {
   EXPECT_TRUE(active(gui().gameHUDObj));
 }
 
-class TimeLimits : public LevelLaunchTest, public ::testing::WithParamInterface<std::pair<int, float>> {};
+class TimeLimits : public LevelLaunchTest,
+                   public ::testing::WithParamInterface<std::pair<int, float>> {};
 
 TEST_P(TimeLimits, SetUpGivesTheLevelsTimeAndLeavesOnlyItsLayout) {
   const auto [level, limit] = GetParam();
@@ -94,11 +95,11 @@ TEST_P(TimeLimits, SetUpGivesTheLevelsTimeAndLeavesOnlyItsLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, TimeLimits,
-    ::testing::Values(std::pair{1, 300.f}, std::pair{2, 300.f}, std::pair{3, 200.f}, std::pair{4, 250.f},
-                      std::pair{5, 250.f}, std::pair{6, 300.f}, std::pair{7, 250.f}, std::pair{8, 250.f},
-                      std::pair{9, 300.f}, std::pair{10, 250.f}, std::pair{11, 250.f},
-                      std::pair{12, 250.f}, std::pair{13, 250.f}, std::pair{14, 250.f},
-                      std::pair{15, 250.f}));
+    ::testing::Values(std::pair{1, 300.f}, std::pair{2, 300.f}, std::pair{3, 200.f},
+                      std::pair{4, 250.f}, std::pair{5, 250.f}, std::pair{6, 300.f},
+                      std::pair{7, 250.f}, std::pair{8, 250.f}, std::pair{9, 300.f},
+                      std::pair{10, 250.f}, std::pair{11, 250.f}, std::pair{12, 250.f},
+                      std::pair{13, 250.f}, std::pair{14, 250.f}, std::pair{15, 250.f}));
 
 TEST_F(LevelLaunchTest, ALevelOutsideTheRangeStillSetsUpTheRace) {
   frames(1);

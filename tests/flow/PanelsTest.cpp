@@ -11,17 +11,17 @@ struct Panels {
 };
 
 std::ostream& operator<<(std::ostream& os, const Panels& p) {
-  return os << "hud " << p.hud << " menu " << p.menu << " levels " << p.levels << " pause " << p.pause
-            << " gameOver " << p.gameOver << " complete " << p.complete << " howTo " << p.howTo
-            << " quit " << p.quit;
+  return os << "hud " << p.hud << " menu " << p.menu << " levels " << p.levels << " pause "
+            << p.pause << " gameOver " << p.gameOver << " complete " << p.complete << " howTo "
+            << p.howTo << " quit " << p.quit;
 }
 
 class PanelsTest : public GameSceneTest {
  protected:
   Panels panels() {
     GUIManager& g = gui();
-    return {active(g.gameHUDObj),  active(g.mainMenuObj),      active(g.levelsObj),
-            active(g.pauseObj),    active(g.gameOverObj),      active(g.levelCompleteObj),
+    return {active(g.gameHUDObj),   active(g.mainMenuObj), active(g.levelsObj),
+            active(g.pauseObj),     active(g.gameOverObj), active(g.levelCompleteObj),
             active(g.howToPlayObj), active(g.quitObj)};
   }
 };
@@ -77,17 +77,56 @@ TEST_P(StatePanelTable, ShowsExactlyTheStatesPanelAndTheBannerRule) {
 const std::vector<std::string> kNone;
 INSTANTIATE_TEST_SUITE_P(
     EveryState, StatePanelTable,
-    ::testing::Values(
-        StateRow{MainStates::MENU, {false, true, false, false, false, false, false, false}, true, {"show_banner"}, false},
-        StateRow{MainStates::MENU, {false, true, false, false, false, false, false, false}, false, kNone, false},
-        StateRow{MainStates::LEVELS, {false, false, true, false, false, false, false, false}, true, kNone, true},
-        StateRow{MainStates::GAME, {true, false, false, false, false, false, false, false}, false, {"hide_banner"}, true},
-        StateRow{MainStates::GAME, {true, false, false, false, false, false, false, false}, true, kNone, true},
-        StateRow{MainStates::GAMEOVER, {false, false, false, false, true, false, false, false}, true, {"show_banner"}, false},
-        StateRow{MainStates::LEVELCOMPLETE, {false, false, false, false, false, true, false, false}, true, {"show_banner", "video"}, true},
-        StateRow{MainStates::PAUSE, {false, false, false, true, false, false, false, false}, true, {"show_banner"}, false},
-        StateRow{MainStates::HOWTOPLAY, {false, false, false, false, false, false, true, false}, false, kNone, false},
-        StateRow{MainStates::QUIT, {false, false, false, false, false, false, false, true}, false, kNone, false}));
+    ::testing::Values(StateRow{MainStates::MENU,
+                               {false, true, false, false, false, false, false, false},
+                               true,
+                               {"show_banner"},
+                               false},
+                      StateRow{MainStates::MENU,
+                               {false, true, false, false, false, false, false, false},
+                               false,
+                               kNone,
+                               false},
+                      StateRow{MainStates::LEVELS,
+                               {false, false, true, false, false, false, false, false},
+                               true,
+                               kNone,
+                               true},
+                      StateRow{MainStates::GAME,
+                               {true, false, false, false, false, false, false, false},
+                               false,
+                               {"hide_banner"},
+                               true},
+                      StateRow{MainStates::GAME,
+                               {true, false, false, false, false, false, false, false},
+                               true,
+                               kNone,
+                               true},
+                      StateRow{MainStates::GAMEOVER,
+                               {false, false, false, false, true, false, false, false},
+                               true,
+                               {"show_banner"},
+                               false},
+                      StateRow{MainStates::LEVELCOMPLETE,
+                               {false, false, false, false, false, true, false, false},
+                               true,
+                               {"show_banner", "video"},
+                               true},
+                      StateRow{MainStates::PAUSE,
+                               {false, false, false, true, false, false, false, false},
+                               true,
+                               {"show_banner"},
+                               false},
+                      StateRow{MainStates::HOWTOPLAY,
+                               {false, false, false, false, false, false, true, false},
+                               false,
+                               kNone,
+                               false},
+                      StateRow{MainStates::QUIT,
+                               {false, false, false, false, false, false, false, true},
+                               false,
+                               kNone,
+                               false}));
 
 TEST_F(PanelsTest, APanelSwitchedOffByOtherCodeComesBackNextFrame) {
   frames(1);
@@ -118,10 +157,14 @@ TEST_P(BackKeyTable, MovesOneStateAndShowsItsPanelInTheSameFrame) {
   EXPECT_EQ(state(), row.after);
   EXPECT_EQ(active(gui().pauseObj), row.pausePanel);
   const std::map<MainStates, platform::ObjectRef> panelOf = {
-      {MainStates::MENU, gui().mainMenuObj},     {MainStates::QUIT, gui().quitObj},
-      {MainStates::GAME, gui().gameHUDObj},      {MainStates::PAUSE, gui().pauseObj},
-      {MainStates::LEVELS, gui().levelsObj},     {MainStates::HOWTOPLAY, gui().howToPlayObj},
-      {MainStates::GAMEOVER, gui().gameOverObj}, {MainStates::LEVELCOMPLETE, gui().levelCompleteObj}};
+      {MainStates::MENU, gui().mainMenuObj},
+      {MainStates::QUIT, gui().quitObj},
+      {MainStates::GAME, gui().gameHUDObj},
+      {MainStates::PAUSE, gui().pauseObj},
+      {MainStates::LEVELS, gui().levelsObj},
+      {MainStates::HOWTOPLAY, gui().howToPlayObj},
+      {MainStates::GAMEOVER, gui().gameOverObj},
+      {MainStates::LEVELCOMPLETE, gui().levelCompleteObj}};
   EXPECT_TRUE(active(panelOf.at(row.after))) << "the new panel shows in the frame of the key";
 }
 
@@ -155,7 +198,8 @@ TEST_F(PanelsTest, PauseFreezesOneFrameLaterAndResumeAtOnce) {
   frames(1);
   EXPECT_EQ(state(), MainStates::GAME);
   EXPECT_EQ(app().timeScale(), 1.0f);
-  EXPECT_EQ(adverts(), std::vector<std::string>{"hide_banner"}) << "resuming hides the banner again";
+  EXPECT_EQ(adverts(), std::vector<std::string>{"hide_banner"})
+      << "resuming hides the banner again";
 }
 
 TEST_F(PanelsTest, QuitPromptAnswers) {

@@ -25,12 +25,13 @@ TEST_P(CountdownText, ReadsTheCountdownRoundedOrGo) {
   EXPECT_EQ(gui().Starttime, row.starttime);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, CountdownText,
-                         ::testing::Values(CountdownRow{3.0f, "", "03"}, CountdownRow{2.5f, "", "03"},
-                                           CountdownRow{2.49f, "", "02"}, CountdownRow{1.5f, "", "02"},
-                                           CountdownRow{1.01f, "", "01"}, CountdownRow{1.0f, "kept", "kept"},
-                                           CountdownRow{0.99f, "", "GO"}, CountdownRow{0.0f, "", "GO"},
-                                           CountdownRow{-0.01f, "x", ""}, CountdownRow{12.4f, "", "12"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, CountdownText,
+    ::testing::Values(CountdownRow{3.0f, "", "03"}, CountdownRow{2.5f, "", "03"},
+                      CountdownRow{2.49f, "", "02"}, CountdownRow{1.5f, "", "02"},
+                      CountdownRow{1.01f, "", "01"}, CountdownRow{1.0f, "kept", "kept"},
+                      CountdownRow{0.99f, "", "GO"}, CountdownRow{0.0f, "", "GO"},
+                      CountdownRow{-0.01f, "x", ""}, CountdownRow{12.4f, "", "12"}));
 
 TEST_F(RaceClockTest, CountdownRunsOnlyInGameAndShowsEachTextForItsSpan) {
   frames(1);
@@ -108,12 +109,13 @@ TEST_P(TimeString, MinutesAndSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TimeString,
-                         ::testing::Values(TimeRow{0, "00:00"}, TimeRow{9, "00:09"}, TimeRow{59, "00:59"},
-                                           TimeRow{60, "01:00"}, TimeRow{125, "02:05"},
-                                           TimeRow{250, "04:10"}, TimeRow{599, "09:59"},
-                                           TimeRow{600, "10:00"}, TimeRow{605, "10:05"},
-                                           TimeRow{3600, "60:00"}, TimeRow{6000, "100:00"},
-                                           TimeRow{-1, "00:00"}, TimeRow{-125, "00:00"}));
+                         ::testing::Values(TimeRow{0, "00:00"}, TimeRow{9, "00:09"},
+                                           TimeRow{59, "00:59"}, TimeRow{60, "01:00"},
+                                           TimeRow{125, "02:05"}, TimeRow{250, "04:10"},
+                                           TimeRow{599, "09:59"}, TimeRow{600, "10:00"},
+                                           TimeRow{605, "10:05"}, TimeRow{3600, "60:00"},
+                                           TimeRow{6000, "100:00"}, TimeRow{-1, "00:00"},
+                                           TimeRow{-125, "00:00"}));
 
 }  // namespace
 }  // namespace flow_tests

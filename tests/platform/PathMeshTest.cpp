@@ -24,7 +24,8 @@ json ground() {
           {"position", {-10, 3, -10}},
           {"components",
            {{{"type", "Terrain"},
-             {"fields", {{"size", {64, 10, 64}}, {"resolution", 33}, {"seed", 7}, {"hillScale", 40}}}}}}};
+             {"fields",
+              {{"size", {64, 10, 64}}, {"resolution", 33}, {"seed", 7}, {"hillScale", 40}}}}}}};
 }
 
 // A road from the west to the east of the terrain, with bends wider than the road.
@@ -111,7 +112,8 @@ TEST(PathMesh, TheCentreLinePassesThroughItsNodesAndAnswersQueries) {
     EXPECT_LT(b.path.distanceToCentre(node), 1e-3f);
   EXPECT_FLOAT_EQ(line.front().halfWidth, 3.0f);
   EXPECT_FLOAT_EQ(line.back().halfWidth, 2.5f) << "no width of its own: the default";
-  for (size_t i = 1; i < line.size(); ++i) ASSERT_LT(glm::distance(line[i].position, line[i - 1].position), 30.0f);
+  for (size_t i = 1; i < line.size(); ++i)
+    ASSERT_LT(glm::distance(line[i].position, line[i - 1].position), 30.0f);
 
   // A point beside the middle of the line: distance across, progress along, height of the road.
   const CentrePoint& mid = line[line.size() / 2];
@@ -128,8 +130,9 @@ TEST(PathMesh, TheCentreLinePassesThroughItsNodesAndAnswersQueries) {
 // Heights of the ground across the road at one sample of the centre line.
 std::vector<float> crossSection(Terrain& terrain, const PathMesh& path, size_t i, float reach) {
   const auto& line = path.centreLine();
-  const glm::vec2 along = glm::normalize(glm::vec2(line[i + 1].position.x - line[i - 1].position.x,
-                                                   line[i + 1].position.z - line[i - 1].position.z));
+  const glm::vec2 along =
+      glm::normalize(glm::vec2(line[i + 1].position.x - line[i - 1].position.x,
+                               line[i + 1].position.z - line[i - 1].position.z));
   const glm::vec2 across(along.y, -along.x);
   std::vector<float> heights;
   for (float s = -reach; s <= reach + 1e-4f; s += reach / 4.0f) {
@@ -144,7 +147,9 @@ float roughness(Terrain& terrain, const PathMesh& path) {
   const auto& line = path.centreLine();
   float worst = 0.0f;
   for (size_t i = 1; i + 1 < line.size(); ++i) {
-    const auto h = [&](size_t k) { return terrain.heightAt(line[k].position.x, line[k].position.z); };
+    const auto h = [&](size_t k) {
+      return terrain.heightAt(line[k].position.x, line[k].position.z);
+    };
     worst = std::max(worst, std::abs(h(i + 1) - 2.0f * h(i) + h(i - 1)));
   }
   return worst;
@@ -197,9 +202,10 @@ TEST(PathMesh, MarksTheCellsUnderTheRoadWithTheirHeights) {
   }
   // Under the middle of the road there is a cell.
   const CentrePoint& mid = b.path.centreLine()[b.path.centreLine().size() / 2];
-  const bool covered = std::any_of(b.path.cells().begin(), b.path.cells().end(), [&](const TerrainPathCell& c) {
-    return glm::distance(c.position, glm::vec2(mid.position.x, mid.position.z)) <= 1.5f;
-  });
+  const bool covered =
+      std::any_of(b.path.cells().begin(), b.path.cells().end(), [&](const TerrainPathCell& c) {
+        return glm::distance(c.position, glm::vec2(mid.position.x, mid.position.z)) <= 1.5f;
+      });
   EXPECT_TRUE(covered);
 }
 

@@ -14,7 +14,9 @@ using namespace platform;
 using namespace vehicle_scenes;
 using testing_support::TestApp;
 
-RigidBody& bodyOf(TestApp& t, std::string_view name) { return *t.object(name).get<RigidBody>(); }
+RigidBody& bodyOf(TestApp& t, std::string_view name) {
+  return *t.object(name).get<RigidBody>();
+}
 
 TEST(PhysicsBody, FallsOntoTheTerrainAndComesToRest) {
   TestApp t(physicsScene(json::array({flatGround(), ball("Ball", {3, 6, -2})})));
@@ -38,7 +40,8 @@ TEST(PhysicsBody, RestsOnAStaticBoxScaledByItsObject) {
                 {"position", {0, -0.5, 20}},
                 {"scale", {60, 1, 80}},
                 {"components", {{{"type", "BoxCollider"}}}}};
-  TestApp t(physicsScene(json::array({floor, ball("Ball", {25, 4, 50}), ball("Off", {35, 4, 50})})));
+  TestApp t(
+      physicsScene(json::array({floor, ball("Ball", {25, 4, 50}), ball("Off", {35, 4, 50})})));
   t.frames(180);
   EXPECT_NEAR(t.object("Ball").position().y, 0.5f, 0.02f) << "inside the scaled floor's extent";
   EXPECT_LT(t.object("Off").position().y, -5.0f) << "beyond its 30 m half width";
@@ -47,11 +50,14 @@ TEST(PhysicsBody, RestsOnAStaticBoxScaledByItsObject) {
 // A collider on a child shapes the body above it, offset as the child is; it is no static
 // collider left behind for the body to hit.
 TEST(PhysicsBody, CollidersBelowABodyShapeIt) {
-  json body = {{"name", "Cart"},
-               {"position", {0, 5, 0}},
-               {"components", {{{"type", "RigidBody"}, {"fields", {{"mass", 20}}}}}},
-               {"children",
-                {{{"name", "Skid"}, {"position", {0, -1, 0}}, {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {2, 0.4, 2}}}}}}}}}}};
+  json body = {
+      {"name", "Cart"},
+      {"position", {0, 5, 0}},
+      {"components", {{{"type", "RigidBody"}, {"fields", {{"mass", 20}}}}}},
+      {"children",
+       {{{"name", "Skid"},
+         {"position", {0, -1, 0}},
+         {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {2, 0.4, 2}}}}}}}}}}};
   TestApp t(physicsScene(json::array({flatGround(), body})));
   t.frames(240);
   EXPECT_NEAR(t.object("Cart").position().y, 1.2f, 0.03f) << "resting on the skid, 1 m below it";
@@ -60,8 +66,8 @@ TEST(PhysicsBody, CollidersBelowABodyShapeIt) {
 }
 
 TEST(PhysicsBody, KinematicStandsStillCarriesOthersAndGoesWhereMoved) {
-  TestApp t(physicsScene(
-      json::array({flatGround(), ball("Kin", {0, 5, 0}, {{"isKinematic", true}}), ball("Dropped", {0, 8, 0})})));
+  TestApp t(physicsScene(json::array({flatGround(), ball("Kin", {0, 5, 0}, {{"isKinematic", true}}),
+                                      ball("Dropped", {0, 8, 0})})));
   t.frames(120);
   EXPECT_EQ(t.object("Kin").position(), glm::vec3(0, 5, 0)) << "no gravity, and not pushed down";
   EXPECT_NEAR(t.object("Dropped").position().y, 6.0f, 0.05f) << "resting on the kinematic ball";
@@ -142,17 +148,21 @@ TEST_P(PhysicsBadValue, GetsASafeDefaultAndAnErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, PhysicsBadValue,
-    ::testing::Values(
-        BadValue{"negative mass", ball("Bad", {0, 3, 0}, {{"mass", -5}})},
-        BadValue{"damping out of range", ball("Bad", {0, 3, 0}, {{"mass", 1}, {"linearDamping", 7}})},
-        BadValue{"zero box",
-                 {{"name", "Bad"},
-                  {"position", {0, 3, 0}},
-                  {"components", {{{"type", "RigidBody"}}, {{"type", "BoxCollider"}, {"fields", {{"size", {0, 1, 1}}}}}}}}},
-        BadValue{"negative radius",
-                 {{"name", "Bad"},
-                  {"position", {0, 3, 0}},
-                  {"components", {{{"type", "RigidBody"}}, {{"type", "SphereCollider"}, {"fields", {{"radius", -1}}}}}}}}),
+    ::testing::Values(BadValue{"negative mass", ball("Bad", {0, 3, 0}, {{"mass", -5}})},
+                      BadValue{"damping out of range",
+                               ball("Bad", {0, 3, 0}, {{"mass", 1}, {"linearDamping", 7}})},
+                      BadValue{"zero box",
+                               {{"name", "Bad"},
+                                {"position", {0, 3, 0}},
+                                {"components",
+                                 {{{"type", "RigidBody"}},
+                                  {{"type", "BoxCollider"}, {"fields", {{"size", {0, 1, 1}}}}}}}}},
+                      BadValue{"negative radius",
+                               {{"name", "Bad"},
+                                {"position", {0, 3, 0}},
+                                {"components",
+                                 {{{"type", "RigidBody"}},
+                                  {{"type", "SphereCollider"}, {"fields", {{"radius", -1}}}}}}}}),
     [](const auto& param) {
       std::string name = param.param.what;
       std::erase(name, ' ');
@@ -170,7 +180,8 @@ TEST(PhysicsBody, NaNFieldsFromTheGameAreReplaced) {
 }
 
 TEST(PhysicsBody, WithoutPhysicsComponentsArePlainData) {
-  auto options = physicsScene(json::array({flatGround(), ball("Ball", {0, 5, 0}), jeep("Car", {5, 1, 0})}));
+  auto options =
+      physicsScene(json::array({flatGround(), ball("Ball", {0, 5, 0}), jeep("Car", {5, 1, 0})}));
   options.physics = false;
   TestApp t(options);
   ASSERT_EQ(t.scene().physics(), nullptr);
@@ -185,7 +196,8 @@ TEST(PhysicsBody, WithoutPhysicsComponentsArePlainData) {
 
 // A scene unload destroys components without their callbacks; nothing may dangle.
 TEST(PhysicsBody, ReloadingTheSceneWithBodiesInsideIsClean) {
-  TestApp t(physicsScene(json::array({flatGround(), ball("Ball", {0, 2, 0}), jeep("Car", {5, 1, 0})})));
+  TestApp t(
+      physicsScene(json::array({flatGround(), ball("Ball", {0, 2, 0}), jeep("Car", {5, 1, 0})})));
   t.frames(30);
   std::string error;
   ASSERT_TRUE(t->loadNow("0", error)) << error;

@@ -40,17 +40,21 @@ uint64_t race(float thirdCarSteer) {
       {{{"name", "Hills"},
         {"position", {-128, 0, -128}},
         {"components",
-         {{{"type", "Terrain"}, {"fields", {{"size", {256, 12, 256}}, {"seed", 4}}}}, {{"type", "TerrainCollider"}}}}},
+         {{{"type", "Terrain"}, {"fields", {{"size", {256, 12, 256}}, {"seed", 4}}}},
+          {{"type", "TerrainCollider"}}}}},
        jeep("A", {0, 14, -60}, {{"throttleInput", 1}, {"steerInput", -0.3}}),
        jeep("B", {6, 14, -60}, {{"throttleInput", 1}, {"steerInput", 0.2}, {"profile", 5}}),
-       jeep("C", {-6, 14, -60}, {{"throttleInput", 0.7}, {"steerInput", thirdCarSteer}, {"profile", 3}}),
+       jeep("C", {-6, 14, -60},
+            {{"throttleInput", 0.7}, {"steerInput", thirdCarSteer}, {"profile", 3}}),
        ball("Kin", {0, 9, -40}, {{"isKinematic", true}})});
   for (int i = 0; i < 6; ++i) {
     objects.push_back(ball("Ball" + std::to_string(i), {-10 + 4 * i, 20 + i, -50}));
-    objects.push_back({{"name", "Crate" + std::to_string(i)},
-                       {"position", {-10 + 4 * i, 24, -45}},
-                       {"rotation", {10 * i, 20 * i, 0}},
-                       {"components", {{{"type", "RigidBody"}, {"fields", {{"mass", 40}}}}, {{"type", "BoxCollider"}}}}});
+    objects.push_back(
+        {{"name", "Crate" + std::to_string(i)},
+         {"position", {-10 + 4 * i, 24, -45}},
+         {"rotation", {10 * i, 20 * i, 0}},
+         {"components",
+          {{{"type", "RigidBody"}, {"fields", {{"mass", 40}}}}, {{"type", "BoxCollider"}}}}});
   }
   TestApp t(physicsScene(objects));
   StateHash hash;

@@ -17,7 +17,9 @@ using testing_support::TestApp;
 // Four plateaus, 3 m and 8 m high along x, 2 m more in the far half along z, on a terrain
 // whose corner is below the origin: the collider must agree with Terrain on every one.
 TEST(PhysicsTerrain, GroundIsWhereTheTerrainSaysOnEveryPlateau) {
-  auto plateaus = [](float x, float z) { return 3.0f + (x > 100.0f ? 5.0f : 0.0f) + (z > 100.0f ? 2.0f : 0.0f); };
+  auto plateaus = [](float x, float z) {
+    return 3.0f + (x > 100.0f ? 5.0f : 0.0f) + (z > 100.0f ? 2.0f : 0.0f);
+  };
   json objects = json::array({terrain("Ground", 200.0f, 41, plateaus, 12.0f, {-100, -2, -100})});
   const std::vector<glm::vec2> spots = {{-50, -50}, {50, -50}, {-50, 50}, {50, 50}};
   for (size_t i = 0; i < spots.size(); ++i)
@@ -27,7 +29,8 @@ TEST(PhysicsTerrain, GroundIsWhereTheTerrainSaysOnEveryPlateau) {
   Terrain& ground = *t.object("Ground").get<Terrain>();
   for (size_t i = 0; i < spots.size(); ++i) {
     const float expected = ground.heightAt(spots[i].x, spots[i].y) + 0.5f;
-    EXPECT_NEAR(t.object("Ball" + std::to_string(i)).position().y, expected, 0.02f) << "plateau " << i;
+    EXPECT_NEAR(t.object("Ball" + std::to_string(i)).position().y, expected, 0.02f)
+        << "plateau " << i;
   }
   EXPECT_NEAR(t.object("Ball3").position().y, -2.0f + 10.0f + 0.5f, 0.02f);
 }
@@ -49,8 +52,9 @@ TEST(PhysicsTerrain, ADisabledColliderLetsBodiesThroughAndCatchesThemAgainOnceEn
 }
 
 TEST(PhysicsTerrain, RaisedGroundPushesTheColliderUpWithIt) {
-  TestApp t(physicsScene(json::array({terrain("Ground", 64.0f, 33, [](float, float) { return 1.0f; }, 6.0f, {-32, 0, -32}),
-                                      ball("Ball", {0, 10, 0})})));
+  TestApp t(physicsScene(json::array(
+      {terrain("Ground", 64.0f, 33, [](float, float) { return 1.0f; }, 6.0f, {-32, 0, -32}),
+       ball("Ball", {0, 10, 0})})));
   Terrain& ground = *t.object("Ground").get<Terrain>();
   // As a road levelling the ground does at start: sample heights change, the version grows.
   for (int iz = 12; iz <= 20; ++iz)

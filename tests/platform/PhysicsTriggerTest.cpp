@@ -24,11 +24,14 @@ class ContactProbe : public Component {
 
  private:
   void note(const char* what, SceneObject& other) {
-    app().classWide<ContactLog>().lines.push_back(object().name() + " " + what + " " + other.name());
+    app().classWide<ContactLog>().lines.push_back(object().name() + " " + what + " " +
+                                                  other.name());
   }
 };
 
-void registerProbe(Registry& r) { r.add<ContactProbe>("ContactProbe"); }
+void registerProbe(Registry& r) {
+  r.add<ContactProbe>("ContactProbe");
+}
 
 const json kProbe = {{"type", "ContactProbe"}};
 
@@ -36,23 +39,31 @@ const json kProbe = {{"type", "ContactProbe"}};
 json volume(const std::string& name = "Gate", json position = {0, 4, 0}) {
   return {{"name", name},
           {"position", std::move(position)},
-          {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 4, 4}}, {"isTrigger", true}}}}, kProbe}}};
+          {"components",
+           {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 4, 4}}, {"isTrigger", true}}}},
+            kProbe}}};
 }
 
-std::vector<std::string>& lines(TestApp& t) { return t->classWide<ContactLog>().lines; }
+std::vector<std::string>& lines(TestApp& t) {
+  return t->classWide<ContactLog>().lines;
+}
 using Lines = std::vector<std::string>;
 
 TEST(PhysicsTrigger, ABodyFallingThroughIsReportedOnceEachWayToBothSides) {
-  TestApp t(physicsScene(json::array({flatGround(), volume(), ball("Ball", {0.5, 9, 0}, json::object(), {kProbe})}), registerProbe));
+  TestApp t(physicsScene(
+      json::array({flatGround(), volume(), ball("Ball", {0.5, 9, 0}, json::object(), {kProbe})}),
+      registerProbe));
   t.frames(60);
   EXPECT_EQ(lines(t), (Lines{"Gate enter Ball", "Ball enter Gate"})) << "the volume hears first";
   t.frames(120);
-  EXPECT_EQ(lines(t), (Lines{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball", "Ball exit Gate"}));
+  EXPECT_EQ(lines(t),
+            (Lines{"Gate enter Ball", "Ball enter Gate", "Gate exit Ball", "Ball exit Gate"}));
   EXPECT_NEAR(t.object("Ball").position().y, 0.5f, 0.02f) << "the volume did not hold it up";
 }
 
 TEST(PhysicsTrigger, AKinematicBodyMovedInAndOutByTheGameCounts) {
-  TestApp t(physicsScene(json::array({flatGround(), volume(), ball("Kin", {10, 4, 0}, {{"isKinematic", true}}, {kProbe})}),
+  TestApp t(physicsScene(json::array({flatGround(), volume(),
+                                      ball("Kin", {10, 4, 0}, {{"isKinematic", true}}, {kProbe})}),
                          registerProbe));
   t.frames(5);
   t.object("Kin").setPosition({1, 4, 0});
@@ -61,12 +72,16 @@ TEST(PhysicsTrigger, AKinematicBodyMovedInAndOutByTheGameCounts) {
   t.frames(5);
   t.object("Kin").setPosition({10, 4, 0});
   t.frames(5);
-  EXPECT_EQ(lines(t), (Lines{"Gate enter Kin", "Kin enter Gate", "Gate exit Kin", "Kin exit Gate"}));
+  EXPECT_EQ(lines(t),
+            (Lines{"Gate enter Kin", "Kin enter Gate", "Gate exit Kin", "Kin exit Gate"}));
 }
 
 TEST(PhysicsTrigger, StaticCollidersAndTerrainAreNotReported) {
-  json box = {{"name", "Crate"}, {"position", {0, 4, 0}}, {"components", {{{"type", "BoxCollider"}}, kProbe}}};
-  TestApp t(physicsScene(json::array({flatGround(), volume("Gate", {0, 1, 0}), box}), registerProbe));
+  json box = {{"name", "Crate"},
+              {"position", {0, 4, 0}},
+              {"components", {{{"type", "BoxCollider"}}, kProbe}}};
+  TestApp t(
+      physicsScene(json::array({flatGround(), volume("Gate", {0, 1, 0}), box}), registerProbe));
   t.frames(30);
   EXPECT_TRUE(lines(t).empty());
 }
@@ -74,10 +89,12 @@ TEST(PhysicsTrigger, StaticCollidersAndTerrainAreNotReported) {
 // A sensor riding on a body: it never reports its own carrier, only what comes in.
 TEST(PhysicsTrigger, AVolumeCarriedByABodyIgnoresItsCarrier) {
   json carrier = ball("Carrier", {0, 4, 0}, {{"isKinematic", true}});
-  carrier["children"] = {{{"name", "Sensor"},
-                          {"components",
-                           {{{"type", "SphereCollider"}, {"fields", {{"radius", 3}, {"isTrigger", true}}}}, kProbe}}}};
-  TestApp t(physicsScene(json::array({carrier, ball("Visitor", {20, 4, 0}, {{"isKinematic", true}})}), registerProbe));
+  carrier["children"] = {
+      {{"name", "Sensor"},
+       {"components",
+        {{{"type", "SphereCollider"}, {"fields", {{"radius", 3}, {"isTrigger", true}}}}, kProbe}}}};
+  TestApp t(physicsScene(
+      json::array({carrier, ball("Visitor", {20, 4, 0}, {{"isKinematic", true}})}), registerProbe));
   t.frames(5);
   EXPECT_TRUE(lines(t).empty());
   t.object("Visitor").setPosition({2, 4, 0});
@@ -88,7 +105,9 @@ TEST(PhysicsTrigger, AVolumeCarriedByABodyIgnoresItsCarrier) {
 // Removal and deactivation take a body out of the world: it is forgotten, no exit follows.
 TEST(PhysicsTrigger, ABodyThatLeavesWhileInsideGetsNoStaleCallback) {
   for (const bool removeIt : {true, false}) {
-    TestApp t(physicsScene(json::array({volume(), ball("Kin", {0, 4, 0}, {{"isKinematic", true}}, {kProbe})}), registerProbe));
+    TestApp t(physicsScene(
+        json::array({volume(), ball("Kin", {0, 4, 0}, {{"isKinematic", true}}, {kProbe})}),
+        registerProbe));
     t.frames(2);
     ASSERT_EQ(lines(t).size(), 2u);
     if (removeIt) {
@@ -101,7 +120,8 @@ TEST(PhysicsTrigger, ABodyThatLeavesWhileInsideGetsNoStaleCallback) {
     if (!removeIt) {
       t.object("Kin").setActive(true);  // back inside: a fresh overlap
       t.frames(2);
-      EXPECT_EQ(lines(t), (Lines{"Gate enter Kin", "Kin enter Gate", "Gate enter Kin", "Kin enter Gate"}));
+      EXPECT_EQ(lines(t),
+                (Lines{"Gate enter Kin", "Kin enter Gate", "Gate enter Kin", "Kin enter Gate"}));
     }
   }
 }
@@ -119,8 +139,10 @@ TEST(PhysicsTrigger, ACallbackRemovingTheOtherObjectEndsItsContacts) {
   json pickup = {{"name", "Pickup"},
                  {"position", {0, 1, 0}},
                  {"components",
-                  {{{"type", "SphereCollider"}, {"fields", {{"radius", 2}, {"isTrigger", true}}}}, {{"type", "Remover"}}}}};
-  TestApp t(physicsScene(json::array({pickup, volume("Gate", {0, 1, 0}), ball("Kin", {0, 1, 0}, {{"isKinematic", true}}, {kProbe})}),
+                  {{{"type", "SphereCollider"}, {"fields", {{"radius", 2}, {"isTrigger", true}}}},
+                   {{"type", "Remover"}}}}};
+  TestApp t(physicsScene(json::array({pickup, volume("Gate", {0, 1, 0}),
+                                      ball("Kin", {0, 1, 0}, {{"isKinematic", true}}, {kProbe})}),
                          [](Registry& r) {
                            registerProbe(r);
                            r.add<Remover>("Remover");
@@ -135,17 +157,21 @@ class Counter : public Component {
 };
 
 TEST(PhysicsTrigger, ContactRelayCallsItsOperationForItsTagOnly) {
-  json relay = {{"name", "Checkpoint"},
-                {"position", {0, 4, 0}},
-                {"components",
-                 {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 4, 4}}, {"isTrigger", true}}}},
-                  {{"type", "ContactRelay"},
-                   {"fields", {{"tag", "Player"}, {"target", {{"object", "Checkpoint"}, {"component", "Counter"}, {"op", "Hit"}}}}}},
-                  {{"type", "Counter"}}}}};
+  json relay = {
+      {"name", "Checkpoint"},
+      {"position", {0, 4, 0}},
+      {"components",
+       {{{"type", "BoxCollider"}, {"fields", {{"size", {4, 4, 4}}, {"isTrigger", true}}}},
+        {{"type", "ContactRelay"},
+         {"fields",
+          {{"tag", "Player"},
+           {"target", {{"object", "Checkpoint"}, {"component", "Counter"}, {"op", "Hit"}}}}}},
+        {{"type", "Counter"}}}}};
   json player = ball("Player", {-10, 4, 0}, {{"isKinematic", true}});
   player["tag"] = "Player";
-  TestApp t(physicsScene(json::array({relay, player, ball("Other", {-10, 4, 5}, {{"isKinematic", true}})}),
-                         [](Registry& r) { r.add<Counter>("Counter").op<&Counter::Hit>("Hit"); }));
+  TestApp t(physicsScene(
+      json::array({relay, player, ball("Other", {-10, 4, 5}, {{"isKinematic", true}})}),
+      [](Registry& r) { r.add<Counter>("Counter").op<&Counter::Hit>("Hit"); }));
   t.object("Other").setPosition({0, 4, 0});
   t.frames(2);
   EXPECT_TRUE(lines(t).empty());

@@ -1,12 +1,12 @@
 // Computer drivers on a route: they take the bends and reach the end, keep to the route's pace,
 // hold still without a route, and back out of a dead end.
 
+#include "VehicleScenes.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/Autopilot.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointDriver.h"
 #include "platform/vehicle/WaypointRoute.h"
-#include "VehicleScenes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,17 @@ using testing_support::TestAppOptions;
 // A route that runs north, bends right through a quarter circle of 40 m and runs east.
 json bendRoute(float pace) {
   json points = json::array();
-  for (int i = 0; i <= 10; ++i) points.push_back({0.0f, 0.0f, -100.0f + 10.0f * static_cast<float>(i)});
+  for (int i = 0; i <= 10; ++i)
+    points.push_back({0.0f, 0.0f, -100.0f + 10.0f * static_cast<float>(i)});
   for (int i = 1; i <= 9; ++i) {
     const float a = glm::radians(10.0f * static_cast<float>(i));
     points.push_back({40.0f - 40.0f * std::cos(a), 0.0f, 40.0f * std::sin(a)});
   }
-  for (int i = 0; i <= 8; ++i) points.push_back({40.0f + 10.0f * static_cast<float>(i), 0.0f, 40.0f});
+  for (int i = 0; i <= 8; ++i)
+    points.push_back({40.0f + 10.0f * static_cast<float>(i), 0.0f, 40.0f});
   return {{"name", "Route"},
-          {"components", {{{"type", "WaypointRoute"}, {"fields", {{"points", points}, {"pace", pace}}}}}}};
+          {"components",
+           {{{"type", "WaypointRoute"}, {"fields", {{"points", points}, {"pace", pace}}}}}}};
 }
 
 TestAppOptions course(json car, json extra = json::array()) {
@@ -46,7 +49,9 @@ json driver(const std::string& type) {
   return car;
 }
 
-glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+glm::vec3 flat(glm::vec3 v) {
+  return {v.x, 0.0f, v.z};
+}
 
 TEST(RouteDrivers, TheAutopilotTakesTheBendAndStopsAtTheEnd) {
   TestApp t(course(driver("Autopilot"), json::array({bendRoute(1.0f)})));
@@ -58,8 +63,9 @@ TEST(RouteDrivers, TheAutopilotTakesTheBendAndStopsAtTheEnd) {
     const glm::vec3 p = flat(car.position());
     fastest = std::max(fastest, car.get<VehicleController>()->speed());
     // Distance from the route's line: the straight, the arc around (40, 0), or the last straight.
-    float off = p.z < 0.0f ? std::abs(p.x) : p.x > 40.0f ? std::abs(p.z - 40.0f)
-                                                        : std::abs(glm::length(p - glm::vec3(40, 0, 0)) - 40.0f);
+    float off = p.z < 0.0f    ? std::abs(p.x)
+                : p.x > 40.0f ? std::abs(p.z - 40.0f)
+                              : std::abs(glm::length(p - glm::vec3(40, 0, 0)) - 40.0f);
     furthestOff = std::max(furthestOff, off);
   }
   EXPECT_GT(fastest, 15.0f) << "it goes fast on the straight";
@@ -77,7 +83,8 @@ TEST(RouteDrivers, OpponentsKeepToTheRoutesPace) {
   const float slowGone = slow.object("Car").get<WaypointDriver>()->progress();
   const float quickGone = quick.object("Car").get<WaypointDriver>()->progress();
   EXPECT_GT(quickGone, slowGone * 1.25f);
-  EXPECT_LT(slow.object("Car").get<VehicleController>()->speed(), 0.4f * WaypointDriver::kTopCruise + 1.5f);
+  EXPECT_LT(slow.object("Car").get<VehicleController>()->speed(),
+            0.4f * WaypointDriver::kTopCruise + 1.5f);
 }
 
 TEST(RouteDrivers, WithoutARouteTheyHoldStill) {
@@ -89,9 +96,10 @@ TEST(RouteDrivers, WithoutARouteTheyHoldStill) {
 
 TEST(RouteDrivers, AStuckCarBacksOutAndTriesAgain) {
   // A wall across the route just ahead of the car.
-  const json wall = {{"name", "Wall"},
-                     {"position", {0, 2, -92}},
-                     {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {30, 4, 1}}}}}}}};
+  const json wall = {
+      {"name", "Wall"},
+      {"position", {0, 2, -92}},
+      {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {30, 4, 1}}}}}}}};
   TestApp t(course(driver("Autopilot"), json::array({bendRoute(1.0f), wall})));
   float mostBackward = 0.0f;
   for (int i = 0; i < 60 * 8; ++i) {

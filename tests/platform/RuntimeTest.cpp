@@ -85,26 +85,28 @@ TestAppOptions withObjects(json objects) {
   return o;
 }
 
-std::vector<std::string>& lines(TestApp& t) { return t->classWide<Trace>().lines; }
+std::vector<std::string>& lines(TestApp& t) {
+  return t->classWide<Trace>().lines;
+}
 
 TEST(Frame, HandlersRunInTheFrameOrder) {
   TestApp t(withObjects(json::array(
       {{{"name", "A"},
-        {"components",
-         {probe("a", {{"scheduleOnStart", true}, {"sequenceOnStart", true}})}}}})));
+        {"components", {probe("a", {{"scheduleOnStart", true}, {"sequenceOnStart", true}})}}}})));
   EXPECT_EQ(lines(t), (std::vector<std::string>{"a:create@0", "a:enable@0"}));
   lines(t).clear();
   t.frames(2);
   // Frame 1: start, per-frame, after-frame; what start scheduled with 0 s runs in frame 2,
   // delayed calls (step 6) before timed sequences (step 7), both before after-frame (step 8).
-  EXPECT_EQ(lines(t), (std::vector<std::string>{"a:start@1", "a:frame@1", "a:after@1",
-                                                "a:frame@2", "a:ping@2", "a:sequence@2",
-                                                "a:after@2"}));
+  EXPECT_EQ(lines(t), (std::vector<std::string>{"a:start@1", "a:frame@1", "a:after@1", "a:frame@2",
+                                                "a:ping@2", "a:sequence@2", "a:after@2"}));
 }
 
 TEST(Creation, HappensOnFirstActivationAndStartWaitsForTheNextFrame) {
-  TestApp t(withObjects(json::array(
-      {{{"name", "Parent"}, {"active", false}, {"children", {{{"name", "C"}, {"components", {probe("c")}}}}}}})));
+  TestApp t(
+      withObjects(json::array({{{"name", "Parent"},
+                                {"active", false},
+                                {"children", {{{"name", "C"}, {"components", {probe("c")}}}}}}})));
   t.frames(1);
   EXPECT_TRUE(lines(t).empty()) << "nothing is created under an inactive parent";
   t.object("Parent").setActive(true);
@@ -112,9 +114,9 @@ TEST(Creation, HappensOnFirstActivationAndStartWaitsForTheNextFrame) {
   t.object("Parent").setActive(false);
   t.object("Parent").setActive(true);
   t.frames(1);
-  EXPECT_EQ(lines(t), (std::vector<std::string>{"c:create@1", "c:enable@1", "c:disable@1",
-                                                "c:enable@1", "c:start@2", "c:frame@2",
-                                                "c:after@2"}))
+  EXPECT_EQ(lines(t),
+            (std::vector<std::string>{"c:create@1", "c:enable@1", "c:disable@1", "c:enable@1",
+                                      "c:start@2", "c:frame@2", "c:after@2"}))
       << "created once; enabled again without a second creation";
 }
 
@@ -147,9 +149,10 @@ TEST(DelayedCalls, ZeroRunsNextFrameAndTimeScaleZeroFreezesThem) {
                           [](const std::string& l) { return l.find("ping") != std::string::npos; }),
             0);
   EXPECT_EQ(t->clock().frameTime, 0.0f);
-  EXPECT_EQ(std::count_if(lines(t).begin(), lines(t).end(),
-                          [](const std::string& l) { return l.find(":frame") != std::string::npos; }),
-            3)
+  EXPECT_EQ(
+      std::count_if(lines(t).begin(), lines(t).end(),
+                    [](const std::string& l) { return l.find(":frame") != std::string::npos; }),
+      3)
       << "per-frame steps keep running at time scale 0";
   const double frozen = t->clock().gameTime;
   t->setTimeScale(1.0f);
@@ -200,10 +203,12 @@ TEST(Sequences, AreDroppedWhenTheirOwnerIsDeactivated) {
 }
 
 TEST(Removal, MakesReferencesAbsentAtOnceAndFreesAtTheEndOfTheFrame) {
-  TestApp t(withObjects(json::array(
-      {{{"name", "A"}, {"tag", "Player"}, {"components", {probe("a")}},
-        {"children", {{{"name", "B"}, {"components", {probe("b")}}}}}},
-       {{"name", "A2"}, {"tag", "Player"}}})));
+  TestApp t(
+      withObjects(json::array({{{"name", "A"},
+                                {"tag", "Player"},
+                                {"components", {probe("a")}},
+                                {"children", {{{"name", "B"}, {"components", {probe("b")}}}}}},
+                               {{"name", "A2"}, {"tag", "Player"}}})));
   t.frames(1);
   SceneObject& a = t.object("A");
   ObjectRef ref(&a);
@@ -226,10 +231,10 @@ TEST(Removal, MakesReferencesAbsentAtOnceAndFreesAtTheEndOfTheFrame) {
 }
 
 TEST(Tags, FirstActiveObjectInSceneOrder) {
-  TestApp t(withObjects(json::array({{{"name", "Off"}, {"tag", "Enemy"}, {"active", false}},
-                                     {{"name", "Holder"},
-                                      {"children", {{{"name", "Inner"}, {"tag", "Enemy"}}}}},
-                                     {{"name", "Last"}, {"tag", "Enemy"}}})));
+  TestApp t(withObjects(
+      json::array({{{"name", "Off"}, {"tag", "Enemy"}, {"active", false}},
+                   {{"name", "Holder"}, {"children", {{{"name", "Inner"}, {"tag", "Enemy"}}}}},
+                   {{"name", "Last"}, {"tag", "Enemy"}}})));
   EXPECT_EQ(t.scene().findWithTag("Enemy")->name(), "Inner");
   t.object("Holder").setActive(false);
   EXPECT_EQ(t.scene().findWithTag("Enemy")->name(), "Last");

@@ -46,7 +46,8 @@ const json kGatePrefab = {
     {"name", "Gate"},
     {"tag", "Gate"},
     {"components", {{{"type", "Wiring"}, {"fields", {{"target", "./Post"}, {"speed", 1.0}}}}}},
-    {"children", {{{"name", "Post"}, {"position", {0, 2, 0}}}, {{"name", "Flag"}, {"active", true}}}}};
+    {"children",
+     {{{"name", "Post"}, {"position", {0, 2, 0}}}, {{"name", "Flag"}, {"active", true}}}}};
 
 TEST(SceneFile, PrefabsWithOverridesAndRelativeReferences) {
   TestApp t(options(
@@ -56,7 +57,9 @@ TEST(SceneFile, PrefabsWithOverridesAndRelativeReferences) {
              {{{"prefab", "Gate"}, {"name", "G1"}, {"position", {10, 0, 0}}},
               {{"prefab", "Gate"},
                {"name", "G2"},
-               {"components", {{{"type", "Wiring"}, {"fields", {{"speed", 5.0}, {"list", {"../G1", ".", "Track/G1/Post"}}}}}}},
+               {"components",
+                {{{"type", "Wiring"},
+                  {"fields", {{"speed", 5.0}, {"list", {"../G1", ".", "Track/G1/Post"}}}}}}},
                {"overrides", {{"Flag", {{"active", false}}}}},
                {"children", {{{"name", "Extra"}}}}}}}}}),
       {{"Gate", kGatePrefab}}));
@@ -64,7 +67,8 @@ TEST(SceneFile, PrefabsWithOverridesAndRelativeReferences) {
   SceneObject& g2 = t.object("Track/G2");
   EXPECT_EQ(g1.tag(), "Gate");
   EXPECT_EQ(g1.position(), glm::vec3(10, 0, 0));
-  EXPECT_EQ(t.object("G1/Post").position(), glm::vec3(10, 2, 0)) << "world position through the parent";
+  EXPECT_EQ(t.object("G1/Post").position(), glm::vec3(10, 2, 0))
+      << "world position through the parent";
   auto* w1 = g1.get<Wiring>();
   auto* w2 = g2.get<Wiring>();
   ASSERT_NE(w2, nullptr);
@@ -88,8 +92,10 @@ TEST(SceneFile, ButtonsCallTheirOperationByName) {
        {{"name", "Play"},
         {"components",
          {{{"type", "Button"},
-           {"fields", {{"onClick", {{"object", "Logic"}, {"component", "Wiring"}, {"op", "Click"}}}}}},
-          {{"type", "UILayout"}, {"fields", {{"rect", {100, 50, 200, 60}}, {"anchor", {0.5, 1.0}}}}}}}}})));
+           {"fields",
+            {{"onClick", {{"object", "Logic"}, {"component", "Wiring"}, {"op", "Click"}}}}}},
+          {{"type", "UILayout"},
+           {"fields", {{"rect", {100, 50, 200, 60}}, {"anchor", {0.5, 1.0}}}}}}}}})));
   auto* button = t.object("Play").get<Button>();
   EXPECT_TRUE(button->click());
   t.object("Play").setActive(false);
@@ -120,42 +126,60 @@ TEST_P(BadSceneFile, IsRefusedWithPointerAndMessage) {
   }
 }
 
-const json comp(json fields) { return {{{"type", "Wiring"}, {"fields", fields}}}; }
+const json comp(json fields) {
+  return {{{"type", "Wiring"}, {"fields", fields}}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, BadSceneFile,
     ::testing::Values(
         BadCase{"no name", json::array({{{"tag", "X"}}}), "/objects/0/name", "needs a name"},
-        BadCase{"unknown key", json::array({{{"name", "A"}, {"colour", 1}}}), "/objects/0/colour", "unknown key"},
-        BadCase{"unknown type", json::array({{{"name", "A"}, {"components", {{{"type", "Nope"}}}}}}),
+        BadCase{"unknown key", json::array({{{"name", "A"}, {"colour", 1}}}), "/objects/0/colour",
+                "unknown key"},
+        BadCase{"unknown type",
+                json::array({{{"name", "A"}, {"components", {{{"type", "Nope"}}}}}}),
                 "/objects/0/components/0/type", "unknown component type \"Nope\""},
-        BadCase{"unknown field", json::array({{{"name", "A"}, {"components", comp({{"sped", 1}})}}}),
+        BadCase{"unknown field",
+                json::array({{{"name", "A"}, {"components", comp({{"sped", 1}})}}}),
                 "/objects/0/components/0/fields/sped", "Wiring has no field \"sped\""},
-        BadCase{"wrong type", json::array({{{"name", "A"}, {"components", comp({{"speed", "fast"}})}}}),
+        BadCase{"wrong type",
+                json::array({{{"name", "A"}, {"components", comp({{"speed", "fast"}})}}}),
                 "/objects/0/components/0/fields/speed", "expected a number"},
-        BadCase{"private field", json::array({{{"name", "A"}, {"components", comp({{"clicks", 3}})}}}),
+        BadCase{"private field",
+                json::array({{{"name", "A"}, {"components", comp({{"clicks", 3}})}}}),
                 "/objects/0/components/0/fields/clicks", "cannot be set"},
-        BadCase{"reference to nothing", json::array({{{"name", "A"}, {"components", comp({{"target", "B/C"}})}}}),
+        BadCase{"reference to nothing",
+                json::array({{{"name", "A"}, {"components", comp({{"target", "B/C"}})}}}),
                 "/objects/0/components/0/fields/target", "no object at \"B/C\""},
-        BadCase{"bad list element", json::array({{{"name", "A"}, {"components", comp({{"list", {"A", 4}}})}}}),
+        BadCase{"bad list element",
+                json::array({{{"name", "A"}, {"components", comp({{"list", {"A", 4}}})}}}),
                 "/objects/0/components/0/fields/list/1", "expected a hierarchy path"},
-        BadCase{"component missing", json::array({{{"name", "A"}, {"components", comp({{"label", "A"}})}}}),
+        BadCase{"component missing",
+                json::array({{{"name", "A"}, {"components", comp({{"label", "A"}})}}}),
                 "/objects/0/components/0/fields/label", "has no TextLabel"},
-        BadCase{"unknown operation",
+        BadCase{
+            "unknown operation",
+            json::array({{{"name", "A"},
+                          {"components",
+                           {{{"type", "Button"},
+                             {"fields",
+                              {{"onClick",
+                                {{"object", "A"}, {"component", "Button"}, {"op", "Go"}}}}}}}}}}),
+            "/objects/0/components/0/fields/onClick/op", "has no operation \"Go\""},
+        BadCase{"unknown prefab", json::array({{{"prefab", "Tower"}}}), "/objects/0/prefab",
+                "unknown prefab"},
+        BadCase{"bad override path",
+                json::array({{{"prefab", "Gate"}, {"overrides", {{"Nope", {{"active", false}}}}}}}),
+                "/objects/0/overrides/Nope", "no object \"Nope\""},
+        BadCase{"bad vector", json::array({{{"name", "A"}, {"position", {1, 2}}}}),
+                "/objects/0/position", "expected an array of 3 numbers"},
+        BadCase{"integer out of range",
                 json::array({{{"name", "A"},
                               {"components",
-                               {{{"type", "Button"},
-                                 {"fields", {{"onClick", {{"object", "A"}, {"component", "Button"}, {"op", "Go"}}}}}}}}}}),
-                "/objects/0/components/0/fields/onClick/op", "has no operation \"Go\""},
-        BadCase{"unknown prefab", json::array({{{"prefab", "Tower"}}}), "/objects/0/prefab", "unknown prefab"},
-        BadCase{"bad override path", json::array({{{"prefab", "Gate"}, {"overrides", {{"Nope", {{"active", false}}}}}}}),
-                "/objects/0/overrides/Nope", "no object \"Nope\""},
-        BadCase{"bad vector", json::array({{{"name", "A"}, {"position", {1, 2}}}}), "/objects/0/position",
-                "expected an array of 3 numbers"},
-        BadCase{"integer out of range",
-                json::array({{{"name", "A"}, {"components", {{{"type", "UILayout"}, {"fields", {{"layer", 4294967296LL}}}}}}}}),
+                               {{{"type", "UILayout"}, {"fields", {{"layer", 4294967296LL}}}}}}}}),
                 "/objects/0/components/0/fields/layer", "out of 32-bit range"},
-        BadCase{"slash in a name", json::array({{{"name", "A/B"}}}), "/objects/0/name", "cannot contain '/'"},
+        BadCase{"slash in a name", json::array({{{"name", "A/B"}}}), "/objects/0/name",
+                "cannot contain '/'"},
         BadCase{"objects not a list", json("nope"), "/objects", "expected an array"}));
 
 TEST(SceneFile, PrefabCycleIsRefusedNotARecursionCrash) {
@@ -167,8 +191,9 @@ TEST(SceneFile, PrefabCycleIsRefusedNotARecursionCrash) {
 
 TEST(SceneFile, FailedLoadKeepsTheOpenScene) {
   TestAppOptions o;
-  o.scenes = {sceneDoc("Main", 0, json::array({{{"name", "A"}}})),
-              sceneDoc("Broken", 1, json::array({{{"name", "B"}, {"components", {{{"type", "Nope"}}}}}}))};
+  o.scenes = {
+      sceneDoc("Main", 0, json::array({{{"name", "A"}}})),
+      sceneDoc("Broken", 1, json::array({{{"name", "B"}, {"components", {{{"type", "Nope"}}}}}}))};
   TestApp t(o);
   std::string error;
   EXPECT_FALSE(t->loadNow("Broken", error));

@@ -18,7 +18,9 @@ using namespace platform;
 using namespace vehicle_scenes;
 using testing_support::TestApp;
 
-VehicleController& controller(TestApp& t) { return *t.object("Car").get<VehicleController>(); }
+VehicleController& controller(TestApp& t) {
+  return *t.object("Car").get<VehicleController>();
+}
 
 float distanceFromStart(TestApp& t) {
   const glm::vec3 p = t.object("Car").position();
@@ -36,10 +38,12 @@ class VehicleIgnoresInput : public ::testing::TestWithParam<Gate> {};
 // Full throttle set by the console and held on the keys: neither moves a car that does not
 // accept control, and it keeps standing on a slope.
 TEST_P(VehicleIgnoresInput, WhileItDoesNotAcceptControl) {
-  json slope = terrain("Ground", 200.0f, 21, [](float, float z) { return 0.1f * z; }, 20.0f, {-100, -10, -100});
-  TestApp t(physicsScene(json::array(
-      {slope, jeep("Car", {0, 1.2, 0},
-                   {{"switchedOn", GetParam().switchedOn}, {"canControl", GetParam().canControl}, {"playerInput", true}})})));
+  json slope = terrain("Ground", 200.0f, 21, [](float, float z) { return 0.1f * z; }, 20.0f,
+                       {-100, -10, -100});
+  TestApp t(physicsScene(json::array({slope, jeep("Car", {0, 1.2, 0},
+                                                  {{"switchedOn", GetParam().switchedOn},
+                                                   {"canControl", GetParam().canControl},
+                                                   {"playerInput", true}})})));
   t.frames(60);
   const float settled = distanceFromStart(t);
   controller(t).throttleInput = 1.0f;
@@ -55,12 +59,14 @@ TEST_P(VehicleIgnoresInput, WhileItDoesNotAcceptControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, VehicleIgnoresInput,
-                         ::testing::Values(Gate{"SwitchedOff", false, true}, Gate{"NoControl", true, false},
+                         ::testing::Values(Gate{"SwitchedOff", false, true},
+                                           Gate{"NoControl", true, false},
                                            Gate{"Neither", false, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(VehicleControl, SwitchedOffAtSpeedItComesToAStop) {
-  TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"throttleInput", 1}})})));
+  TestApp t(physicsScene(
+      json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"throttleInput", 1}})})));
   t.frames(5 * 60);
   ASSERT_GT(controller(t).speedKmh(), 50.0f);
   controller(t).switchedOn = false;
@@ -69,7 +75,8 @@ TEST(VehicleControl, SwitchedOffAtSpeedItComesToAStop) {
 }
 
 TEST(VehicleControl, PlayerKeysDriveAndSteeringRampsRatherThanJumps) {
-  TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})})));
+  TestApp t(physicsScene(
+      json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})})));
   VehicleController& car = controller(t);
   t->input().setHeld(Key::W, true);
   t.frames(120);
@@ -94,7 +101,8 @@ TEST(VehicleControl, PlayerKeysDriveAndSteeringRampsRatherThanJumps) {
 }
 
 TEST(VehicleControl, TheBrakeKeyStopsTheCarThenBacksItUp) {
-  TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})})));
+  TestApp t(physicsScene(
+      json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})})));
   VehicleController& car = controller(t);
   t->input().setHeld(Key::Up, true);
   t.frames(120);
@@ -108,7 +116,8 @@ TEST(VehicleControl, TheBrakeKeyStopsTheCarThenBacksItUp) {
 }
 
 TEST(VehicleControl, AGamepadOrTouchControlDrivesToo) {
-  TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})})));
+  TestApp t(physicsScene(
+      json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})})));
   AnalogInput& pad = t->input().analog();
   pad.active = true;
   pad.throttle = 0.6f;
@@ -133,7 +142,8 @@ class RightTurner : public VehicleDriver {
 TEST(VehicleControl, ALiveDriverOnTheCarTakesOverFromThePlayer) {
   json car = jeep("Car", kLongRunStart, {{"playerInput", true}});
   car["components"].push_back({{"type", "RightTurner"}});
-  TestApp t(physicsScene(json::array({longFlatGround(), car}), [](Registry& r) { r.add<RightTurner>("RightTurner"); }));
+  TestApp t(physicsScene(json::array({longFlatGround(), car}),
+                         [](Registry& r) { r.add<RightTurner>("RightTurner"); }));
   t->input().setHeld(Key::Left, true);
   t.frames(10);
   auto& driver = *t.object("Car").get<RightTurner>();
@@ -147,7 +157,8 @@ TEST(VehicleControl, ALiveDriverOnTheCarTakesOverFromThePlayer) {
 }
 
 TEST(VehicleControl, AProfileOutOfRangeFallsBackToTheFirstWithAnErrorLine) {
-  TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", 9}})})));
+  TestApp t(
+      physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", 9}})})));
   t.frames(1);
   EXPECT_EQ(controller(t).profile, 1);
   bool logged = false;
@@ -172,8 +183,8 @@ void holdFullLockLeft(VehicleController& car) {
 TEST(VehicleControl, OverridesRunAfterTheStepsAndWhatTheyLeaveReachesTheWheels) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.path() / "scenes");
-  std::ofstream(dir.path() / "scenes" / "s.json")
-      << testing_support::sceneDoc("S", 0, json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})}));
+  std::ofstream(dir.path() / "scenes" / "s.json") << testing_support::sceneDoc(
+      "S", 0, json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"playerInput", true}})}));
   AppConfig config;
   config.dataDir = dir.path() / "data";
   config.assetsDir = dir.path();
@@ -185,8 +196,10 @@ TEST(VehicleControl, OverridesRunAfterTheStepsAndWhatTheyLeaveReachesTheWheels) 
   EXPECT_EQ(log.calls, 60);
   EXPECT_EQ(log.gearSeen, car.gear()) << "the gearbox step ran before";
   EXPECT_GT(car.speedKmh(), 3.0f) << "the override's throttle drove, though no key is held";
-  const glm::vec3 axle = app.scene().findByPath("Car/Wheels/FrontLeft")->localRotation() * glm::vec3(1, 0, 0);
-  EXPECT_NEAR(std::atan2(-axle.z, axle.x), handlingProfile(1).maxSteer, 0.02f) << "five times left, held at full lock";
+  const glm::vec3 axle =
+      app.scene().findByPath("Car/Wheels/FrontLeft")->localRotation() * glm::vec3(1, 0, 0);
+  EXPECT_NEAR(std::atan2(-axle.z, axle.x), handlingProfile(1).maxSteer, 0.02f)
+      << "five times left, held at full lock";
 
   car.canControl = false;
   for (int i = 0; i < 10; ++i) app.frame(1.0 / 60.0);

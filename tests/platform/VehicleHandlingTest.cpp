@@ -72,7 +72,8 @@ class VehicleTopSpeed : public ::testing::TestWithParam<Top> {};
 
 // Flat out on level ground for 40 s: each jeep settles on its own top speed.
 TEST_P(VehicleTopSpeed, SettlesOnTheProfilesTopSpeed) {
-  TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", GetParam().profile}})})));
+  TestApp t(physicsScene(json::array(
+      {longFlatGround(), jeep("Car", kLongRunStart, {{"profile", GetParam().profile}})})));
   controller(t).throttleInput = 1.0f;
   t.frames(40 * 60);
   EXPECT_NEAR(controller(t).speedKmh(), GetParam().kmh, 0.04f * GetParam().kmh);
@@ -80,13 +81,17 @@ TEST_P(VehicleTopSpeed, SettlesOnTheProfilesTopSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jeeps, VehicleTopSpeed,
-                         ::testing::Values(Top{1, 90}, Top{2, 105}, Top{3, 120}, Top{4, 135}, Top{5, 150}),
-                         [](const auto& param) { return "Jeep" + std::to_string(param.param.profile); });
+                         ::testing::Values(Top{1, 90}, Top{2, 105}, Top{3, 120}, Top{4, 135},
+                                           Top{5, 150}),
+                         [](const auto& param) {
+                           return "Jeep" + std::to_string(param.param.profile);
+                         });
 
 TEST(VehicleHandling, EachNextJeepPullsAwayFasterAndGripsBetter) {
   float previous = 1e9f;
   for (int p = 1; p <= kProfileCount; ++p) {
-    TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", p}})})));
+    TestApp t(physicsScene(
+        json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", p}})})));
     controller(t).throttleInput = 1.0f;
     const int to80 = framesTo(t, 80.0f, 20 * 60);
     ASSERT_GT(to80, 0) << "jeep " << p;
@@ -100,7 +105,8 @@ TEST(VehicleHandling, EachNextJeepPullsAwayFasterAndGripsBetter) {
 
 TEST(VehicleHandling, SteersLeftAndRightWithoutLeaningOverInAGentleTurn) {
   for (const float steer : {-0.3f, 0.3f}) {
-    TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", 5}})})));
+    TestApp t(physicsScene(
+        json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", 5}})})));
     VehicleController& car = controller(t);
     car.throttleInput = 1.0f;
     t.frames(15 * 60);  // near top speed
@@ -121,7 +127,8 @@ TEST(VehicleHandling, SteersLeftAndRightWithoutLeaningOverInAGentleTurn) {
 
 TEST(VehicleHandling, ClimbsAModerateSlope) {
   // A 20 % grade rising to the north.
-  json hill = terrain("Ground", 600.0f, 31, [](float, float z) { return 0.2f * z; }, 120.0f, {-300, 0, -300});
+  json hill = terrain("Ground", 600.0f, 31, [](float, float z) { return 0.2f * z; }, 120.0f,
+                      {-300, 0, -300});
   TestApp t(physicsScene(json::array({hill, jeep("Car", {0, 11.5, -250})})));
   t.frames(60);
   const float startY = t.object("Car").position().y;
@@ -139,8 +146,9 @@ TEST(VehicleHandling, StaysUprightAndKeepsGoingOverBumpsAtSpeed) {
     return hills + bumps;
   };
   for (const int profile : {1, 5}) {
-    TestApp t(physicsScene(json::array({terrain("Ground", 600.0f, 301, ground, 3.5f, {-300, 0, -300}),
-                                        jeep("Car", {0, 5, -280}, {{"profile", profile}})})));
+    TestApp t(
+        physicsScene(json::array({terrain("Ground", 600.0f, 301, ground, 3.5f, {-300, 0, -300}),
+                                  jeep("Car", {0, 5, -280}, {{"profile", profile}})})));
     controller(t).throttleInput = 1.0f;
     float worstTilt = 0.0f;
     for (int f = 0; f < 15 * 60; ++f) {
@@ -148,13 +156,15 @@ TEST(VehicleHandling, StaysUprightAndKeepsGoingOverBumpsAtSpeed) {
       worstTilt = std::max(worstTilt, tilt(t.object("Car")));
     }
     EXPECT_LT(worstTilt, 30.0f) << "jeep " << profile;
-    EXPECT_GT(controller(t).speedKmh(), 0.6f * handlingProfile(profile).topSpeed * 3.6f) << "jeep " << profile;
+    EXPECT_GT(controller(t).speedKmh(), 0.6f * handlingProfile(profile).topSpeed * 3.6f)
+        << "jeep " << profile;
   }
 }
 
 // What the finish drift does every frame: handbrake on, steering far past full lock, brake on.
 TEST(VehicleHandling, TheFinishDriftSlidesTheCarToAStop) {
-  TestApp t(physicsScene(json::array({longFlatGround(), withSounds(jeep("Car", kLongRunStart, {{"profile", 3}}))})));
+  TestApp t(physicsScene(
+      json::array({longFlatGround(), withSounds(jeep("Car", kLongRunStart, {{"profile", 3}}))})));
   VehicleController& car = controller(t);
   car.throttleInput = 1.0f;
   ASSERT_GT(framesTo(t, 55.0f, 600), 0);
@@ -174,7 +184,8 @@ TEST(VehicleHandling, TheFinishDriftSlidesTheCarToAStop) {
     squealed |= t.object("Car/Tyres").get<AudioSource>()->playing();
   }
   EXPECT_LT(t.object("Car").get<RigidBody>()->speed(), 0.5f);
-  EXPECT_GT(std::abs(heading(t.object("Car")) - startHeading), 0.8f) << "slid round, not braked in line";
+  EXPECT_GT(std::abs(heading(t.object("Car")) - startHeading), 0.8f)
+      << "slid round, not braked in line";
   EXPECT_TRUE(drifted);
   EXPECT_TRUE(squealed);
   EXPECT_LT(tilt(t.object("Car")), 10.0f);
@@ -190,7 +201,8 @@ TEST(VehicleHandling, TheFinishDriftSlidesTheCarToAStop) {
 TEST(VehicleHandling, TurboAddsALittleTopSpeed) {
   float top[2] = {0, 0};
   for (const bool turbo : {false, true}) {
-    TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"turbo", turbo}})})));
+    TestApp t(physicsScene(
+        json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"turbo", turbo}})})));
     controller(t).throttleInput = 1.0f;
     t.frames(40 * 60);
     top[turbo] = controller(t).speedKmh();
@@ -203,7 +215,8 @@ TEST(VehicleHandling, AHardCrashDamagesTheCar) {
   json wall = {{"name", "Wall"},
                {"position", {0, 2, -1000}},
                {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {40, 4, 2}}}}}}}};
-  TestApp t(physicsScene(json::array({longFlatGround(), wall, jeep("Car", kLongRunStart, {{"profile", 5}})})));
+  TestApp t(physicsScene(
+      json::array({longFlatGround(), wall, jeep("Car", kLongRunStart, {{"profile", 5}})})));
   VehicleController& car = controller(t);
   car.throttleInput = 1.0f;
   t.frames(60);
@@ -231,7 +244,8 @@ TEST(VehicleHandling, WheelsSpinWithTheRoadAndTheFrontOnesSteer) {
   car.setEnabled(true);
   car.steerInput = 0.0f;
   t.frames(10);
-  EXPECT_NEAR((t.object("Car/Wheels/FrontLeft").localRotation() * glm::vec3(1, 0, 0)).z, 0.0f, 1e-4f);
+  EXPECT_NEAR((t.object("Car/Wheels/FrontLeft").localRotation() * glm::vec3(1, 0, 0)).z, 0.0f,
+              1e-4f);
 }
 
 TEST(VehicleHandling, EnginePitchFollowsTheRevs) {

@@ -13,8 +13,9 @@ using testing_support::json;
 
 // A terrain of `n` x `n` samples over `size` x `size` metres with its corner at `corner`;
 // `height(x, z)` gives the ground height in metres at a sample's offset from the corner.
-inline json terrain(const std::string& name, float size, int n, const std::function<float(float, float)>& height,
-                    float maxHeight, json corner = {-300, 0, -300}) {
+inline json terrain(const std::string& name, float size, int n,
+                    const std::function<float(float, float)>& height, float maxHeight,
+                    json corner = {-300, 0, -300}) {
   json heights = json::array();
   for (int iz = 0; iz < n; ++iz)
     for (int ix = 0; ix < n; ++ix) {
@@ -22,17 +23,19 @@ inline json terrain(const std::string& name, float size, int n, const std::funct
       const float z = size * static_cast<float>(iz) / static_cast<float>(n - 1);
       heights.push_back(maxHeight > 0.0f ? height(x, z) / maxHeight : 0.0f);
     }
-  return {{"name", name},
-          {"position", std::move(corner)},
-          {"components",
-           {{{"type", "Terrain"},
-             {"fields", {{"size", {size, maxHeight, size}}, {"resolution", n}, {"heights", heights}}}},
-            {{"type", "TerrainCollider"}}}}};
+  return {
+      {"name", name},
+      {"position", std::move(corner)},
+      {"components",
+       {{{"type", "Terrain"},
+         {"fields", {{"size", {size, maxHeight, size}}, {"resolution", n}, {"heights", heights}}}},
+        {{"type", "TerrainCollider"}}}}};
 }
 
 // Level ground 600 m across, centred on the origin, at height 0.
 inline json flatGround() {
-  return terrain("Ground", 600.0f, 9, [](float, float) { return 0.0f; }, 1.0f);
+  return terrain(
+      "Ground", 600.0f, 9, [](float, float) { return 0.0f; }, 1.0f);
 }
 
 // A ball of radius 0.5 m with a body of `mass` kg (and whatever else the body's fields say).
@@ -62,14 +65,18 @@ inline json jeep(const std::string& name, json position, json vehicleFields = js
           {"children",
            {{{"name", "Wheels"},
              {"children",
-              {wheel("FrontLeft", -0.95f, 1.35f), wheel("FrontRight", 0.95f, 1.35f), wheel("RearLeft", -0.95f, -1.35f),
-               wheel("RearRight", 0.95f, -1.35f)}}}}}};
+              {wheel("FrontLeft", -0.95f, 1.35f), wheel("FrontRight", 0.95f, 1.35f),
+               wheel("RearLeft", -0.95f, -1.35f), wheel("RearRight", 0.95f, -1.35f)}}}}}};
 }
 
 // The player's jeep carries its engine and tyre sounds as children.
 inline json withSounds(json car) {
-  car["children"].push_back({{"name", "Engine"}, {"components", {{{"type", "AudioSource"}, {"fields", {{"loop", true}}}}}}});
-  car["children"].push_back({{"name", "Tyres"}, {"components", {{{"type", "AudioSource"}, {"fields", {{"loop", true}}}}}}});
+  car["children"].push_back(
+      {{"name", "Engine"},
+       {"components", {{{"type", "AudioSource"}, {"fields", {{"loop", true}}}}}}});
+  car["children"].push_back(
+      {{"name", "Tyres"},
+       {"components", {{{"type", "AudioSource"}, {"fields", {{"loop", true}}}}}}});
   return car;
 }
 
@@ -79,8 +86,8 @@ inline json longFlatGround() {
 }
 inline const json kLongRunStart = {0, 1.2, -1150};
 
-inline testing_support::TestAppOptions physicsScene(json objects,
-                                                    std::function<void(platform::Registry&)> types = {}) {
+inline testing_support::TestAppOptions physicsScene(
+    json objects, std::function<void(platform::Registry&)> types = {}) {
   testing_support::TestAppOptions o;
   o.scenes = {testing_support::sceneDoc("Physics", 0, std::move(objects))};
   o.physics = true;

@@ -39,7 +39,8 @@ TEST(VehicleSpawn, AnInactiveCarAppearsOnTheSpotUprightAndAtRest) {
   t.object("Layout").setActive(true);
   EXPECT_EQ(opponent.position(), glm::vec3(20, 1.2, 40));
   EXPECT_NEAR(yawDegrees(opponent), 90.0f, 1e-3f);
-  EXPECT_NEAR((opponent.rotation() * glm::vec3(0, 1, 0)).y, 1.0f, 1e-6f) << "the marker's tilt is dropped";
+  EXPECT_NEAR((opponent.rotation() * glm::vec3(0, 1, 0)).y, 1.0f, 1e-6f)
+      << "the marker's tilt is dropped";
 
   opponent.setActive(true);
   t.frames(90);
@@ -51,7 +52,8 @@ TEST(VehicleSpawn, AnInactiveCarAppearsOnTheSpotUprightAndAtRest) {
 }
 
 TEST(VehicleSpawn, ADrivingCarIsTakenToTheSpotAndStopped) {
-  TestApp t(physicsScene(json::array({flatGround(), layout("Car"), jeep("Car", {-50, 1.2, -200}, {{"throttleInput", 1}})})));
+  TestApp t(physicsScene(json::array(
+      {flatGround(), layout("Car"), jeep("Car", {-50, 1.2, -200}, {{"throttleInput", 1}})})));
   t.frames(4 * 60);
   ASSERT_GT(t.object("Car").get<RigidBody>()->speed(), 10.0f);
   t.object("Car").get<VehicleController>()->throttleInput = 0.0f;

@@ -1,7 +1,7 @@
 // The total points mirror, the one-time step and the score labels.
 
-#include "support/GameSceneFixture.h"
 #include "score/StaticClass.h"
+#include "support/GameSceneFixture.h"
 
 namespace flow_tests {
 namespace {
@@ -13,7 +13,8 @@ TEST_F(ScoreTest, FreshStoreRunsTheOneTimeStepInTheFirstFrame) {
   frames(1);
   EXPECT_EQ(stored("onetimea"), 2);
   EXPECT_EQ(app().prefs().savesWritten(), 1u) << "the store was saved";
-  EXPECT_FALSE(app().prefs().readSaved().count("onetimea")) << "saved before the marker was written";
+  EXPECT_FALSE(app().prefs().readSaved().count("onetimea"))
+      << "saved before the marker was written";
   EXPECT_EQ(scores().totalscore, 0);
   EXPECT_EQ(text(scores().totalslevel), "0 $");
   EXPECT_EQ(text(scores().Bestscore1), "0 $");

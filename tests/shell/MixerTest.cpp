@@ -19,7 +19,8 @@ const ClipLibrary& clips() {
   return library;
 }
 
-SourceState source(std::string_view clip, bool loop, int32_t playCount, float gain = 1.0f, float pitch = 1.0f) {
+SourceState source(std::string_view clip, bool loop, int32_t playCount, float gain = 1.0f,
+                   float pitch = 1.0f) {
   SourceState s;
   s.key = 7;
   s.clip = clips().indexOf(clip);
@@ -31,7 +32,9 @@ SourceState source(std::string_view clip, bool loop, int32_t playCount, float ga
   return s;
 }
 
-SoundSnapshot only(const SourceState& s, uint64_t epoch = 1) { return {epoch, {s}}; }
+SoundSnapshot only(const SourceState& s, uint64_t epoch = 1) {
+  return {epoch, {s}};
+}
 
 // Peak level of the next `seconds` of output.
 float loudness(Mixer& mixer, float seconds) {
@@ -59,7 +62,8 @@ TEST(ClipLibrary, LoopedClipsJoinWithoutAClick) {
   for (const char* name : {"engine", "tyres", "music"}) {
     const std::vector<float>& s = clips().at(clips().indexOf(name)).samples;
     float largestStep = 0.0f;
-    for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    for (size_t i = 1; i < s.size(); ++i)
+      largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), largestStep * 1.5f + 1e-3f) << name;
   }
 }

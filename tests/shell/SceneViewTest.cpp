@@ -2,11 +2,11 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/terrain/Terrain.h"
 #include "platform/shell/render/CameraView.h"
 #include "platform/shell/render/ContactShadows.h"
 #include "platform/shell/render/Frustum.h"
 #include "platform/shell/render/SceneView.h"
+#include "platform/terrain/Terrain.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ json shape(const std::string& name, const std::string& kind, json extra = json::
   json o = {{"name", name},
             {"components",
              {{{"type", "MeshFilter"}, {"fields", {{"shape", kind}}}},
-              {{"type", "MeshRenderer"}, {"fields", {{"color", {0.2, 0.4, 0.6, 1.0}}, {"emissive", 0.5}}}}}}};
+              {{"type", "MeshRenderer"},
+               {"fields", {{"color", {0.2, 0.4, 0.6, 1.0}}, {"emissive", 0.5}}}}}}};
   o.update(extra);
   return o;
 }
@@ -37,26 +38,35 @@ testing_support::TestAppOptions worldScene() {
                  {"position", {10, 0, 0}},
                  {"scale", {2, 2, 2}},
                  {"children", json::array({shape("Child", "wheel", {{"position", {1, 0, 0}}})})}};
-  json road = {{"name", "Road"}, {"components", {{{"type", "MeshFilter"}, {"fields", {{"shape", "custom"}}}}}}};
-  json bare = {{"name", "Bare"}, {"components", {{{"type", "MeshFilter"}, {"fields", {{"shape", "box"}}}}}}};
+  json road = {{"name", "Road"},
+               {"components", {{{"type", "MeshFilter"}, {"fields", {{"shape", "custom"}}}}}}};
+  json bare = {{"name", "Bare"},
+               {"components", {{{"type", "MeshFilter"}, {"fields", {{"shape", "box"}}}}}}};
   testing_support::TestAppOptions o;
   o.scenes = {testing_support::sceneDoc(
       "World", 0,
-      json::array({parent, shape("Hidden", "box", {{"active", false}}), road, bare,
-                   light("Sun", {{"kind", "directional"}, {"intensity", 0.8}}, {{"rotation", {90, 0, 0}}}),
-                   light("Moon", {{"kind", "directional"}}),
-                   light("Siren", {{"intensity", 2.0}, {"range", 12}, {"color", {1, 0, 0}}}, {{"position", {0, 3, 0}}}),
-                   {{"name", "Low"}, {"components", {{{"type", "Camera"}, {"fields", {{"depth", 1}}}}}}},
-                   {{"name", "High"},
-                    {"position", {0, 5, -10}},
-                    {"components", {{{"type", "Camera"}, {"fields", {{"depth", 3}, {"fieldOfView", 60}}}}}}}}))};
+      json::array(
+          {parent,
+           shape("Hidden", "box", {{"active", false}}),
+           road,
+           bare,
+           light("Sun", {{"kind", "directional"}, {"intensity", 0.8}}, {{"rotation", {90, 0, 0}}}),
+           light("Moon", {{"kind", "directional"}}),
+           light("Siren", {{"intensity", 2.0}, {"range", 12}, {"color", {1, 0, 0}}},
+                 {{"position", {0, 3, 0}}}),
+           {{"name", "Low"}, {"components", {{{"type", "Camera"}, {"fields", {{"depth", 1}}}}}}},
+           {{"name", "High"},
+            {"position", {0, 5, -10}},
+            {"components",
+             {{{"type", "Camera"}, {"fields", {{"depth", 3}, {"fieldOfView", 60}}}}}}}}))};
   return o;
 }
 
 TEST(SceneView, GathersWhatIsLiveAndDrawable) {
   testing_support::TestApp t(worldScene());
   SceneView view = gatherScene(t.scene());
-  ASSERT_EQ(view.items.size(), 1u) << "a bare filter, an empty road and a hidden object draw nothing";
+  ASSERT_EQ(view.items.size(), 1u)
+      << "a bare filter, an empty road and a hidden object draw nothing";
   const DrawItem& wheel = view.items[0];
   EXPECT_EQ(wheel.kind, DrawItem::Kind::Shape);
   EXPECT_EQ(wheel.object->name(), "Child");
@@ -108,7 +118,8 @@ TEST(SceneView, DrawsThroughTheDeepestCameraLookingAlongItsZ) {
 
 TEST(Frustum, KeepsWhatTheCameraMaySeeOnly) {
   testing_support::TestApp t(worldScene());
-  const CameraView v = cameraView(*gatherScene(t.scene()).camera, 1.0f);  // at (0, 5, -10), looking +z
+  const CameraView v =
+      cameraView(*gatherScene(t.scene()).camera, 1.0f);  // at (0, 5, -10), looking +z
   const Frustum f(v.viewProjection());
   EXPECT_TRUE(f.mayContain({-1, 4, 0}, {1, 6, 2})) << "straight ahead";
   EXPECT_TRUE(f.mayContain({-100, -100, -11}, {100, 100, 100})) << "all around the camera";
@@ -121,13 +132,15 @@ TEST(ContactShadows, LieOnTheTerrainUnderWhatCastsThem) {
   json ground = {{"name", "Ground"},
                  {"position", {-50, 0, -50}},
                  {"components",
-                  {{{"type", "Terrain"}, {"fields", {{"size", {100, 6, 100}}, {"resolution", 33}, {"seed", 4}}}}}}};
+                  {{{"type", "Terrain"},
+                    {"fields", {{"size", {100, 6, 100}}, {"resolution", 33}, {"seed", 4}}}}}}};
   json zone = shape("Zone", "box", {{"position", {0, 2, 0}}});
   zone["components"][1]["fields"]["castShadow"] = false;
   testing_support::TestAppOptions o;
   o.scenes = {testing_support::sceneDoc(
       "Shadows", 0,
-      json::array({ground, shape("Car", "jeep", {{"position", {10, 20, 5}}, {"rotation", {0, 90, 0}}}),
+      json::array({ground,
+                   shape("Car", "jeep", {{"position", {10, 20, 5}}, {"rotation", {0, 90, 0}}}),
                    shape("Flying", "jeep", {{"position", {-10, 40, 5}}}), zone,
                    shape("Crate", "box", {{"position", {3, 3, 3}}})}))};
   testing_support::TestApp t(o);

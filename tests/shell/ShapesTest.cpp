@@ -33,7 +33,8 @@ float outwardShare(const MeshData& m) {
   const glm::vec3 middle = (b.lo + b.hi) * 0.5f;
   float outward = 0.0f, total = 0.0f;
   for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    const glm::vec3 a = m.positions[m.indices[i]], c1 = m.positions[m.indices[i + 1]], c2 = m.positions[m.indices[i + 2]];
+    const glm::vec3 a = m.positions[m.indices[i]], c1 = m.positions[m.indices[i + 1]],
+                    c2 = m.positions[m.indices[i + 2]];
     const glm::vec3 n = glm::cross(c1 - a, c2 - a);
     const float area = glm::length(n);
     if (area < 1e-9f) continue;
@@ -44,8 +45,8 @@ float outwardShare(const MeshData& m) {
 }
 
 TEST(ShapeCatalog, EveryShapeIsWellFormed) {
-  for (const char* name : {"box", "sphere", "cylinder", "cone", "wheel", "jeep", "arrow", "arch", "gate", "tree",
-                           "rock", "deer", "windmill", "sign", "water", "post"}) {
+  for (const char* name : {"box", "sphere", "cylinder", "cone", "wheel", "jeep", "arrow", "arch",
+                           "gate", "tree", "rock", "deer", "windmill", "sign", "water", "post"}) {
     ASSERT_TRUE(isKnownShape(name)) << name;
     const MeshData m = buildShape(name);
     ASSERT_FALSE(m.empty()) << name;
@@ -64,11 +65,13 @@ TEST(ShapeCatalog, SolidsFaceOutwards) {
 
 // Culling and lighting both depend on the winding and the normals agreeing.
 TEST(ShapeCatalog, TrianglesWindTheWayTheirNormalsPoint) {
-  for (const char* name : {"jeep", "wheel", "tree", "rock", "deer", "windmill", "arch", "gate", "arrow", "sign"}) {
+  for (const char* name :
+       {"jeep", "wheel", "tree", "rock", "deer", "windmill", "arch", "gate", "arrow", "sign"}) {
     const MeshData m = buildShape(name);
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
       const glm::vec3 a = m.positions[m.indices[i]];
-      const glm::vec3 n = glm::cross(m.positions[m.indices[i + 1]] - a, m.positions[m.indices[i + 2]] - a);
+      const glm::vec3 n =
+          glm::cross(m.positions[m.indices[i + 1]] - a, m.positions[m.indices[i + 2]] - a);
       if (glm::length(n) < 1e-7f) continue;
       ASSERT_GT(glm::dot(n, m.normals[m.indices[i]]), 0.0f) << name << " triangle " << i / 3;
     }
@@ -111,11 +114,12 @@ testing_support::TestAppOptions groundScene(int resolution) {
   testing_support::TestAppOptions o;
   o.scenes = {testing_support::sceneDoc(
       "Ground", 0,
-      json::array({{{"name", "Ground"},
-                    {"position", {5, 2, 5}},
-                    {"components",
-                     {{{"type", "Terrain"},
-                       {"fields", {{"size", {40, 8, 20}}, {"resolution", resolution}, {"seed", 3}}}}}}}}))};
+      json::array(
+          {{{"name", "Ground"},
+            {"position", {5, 2, 5}},
+            {"components",
+             {{{"type", "Terrain"},
+               {"fields", {{"size", {40, 8, 20}}, {"resolution", resolution}, {"seed", 3}}}}}}}}))};
   return o;
 }
 
@@ -137,7 +141,8 @@ TEST(TerrainMesh, FollowsTheHeightfieldFacingUp) {
   ASSERT_GE(fine.count, surface);
   for (uint32_t i = fine.first; i < fine.first + surface; i += 3) {
     const glm::vec3 a = m.positions[m.indices[i]];
-    const glm::vec3 n = glm::cross(m.positions[m.indices[i + 1]] - a, m.positions[m.indices[i + 2]] - a);
+    const glm::vec3 n =
+        glm::cross(m.positions[m.indices[i + 1]] - a, m.positions[m.indices[i + 2]] - a);
     ASSERT_GT(n.y, 0.0f) << "triangle " << i / 3 << " faces down";
   }
   for (size_t v = 0; v < 81; ++v) EXPECT_GT(m.normals[v].y, 0.0f);

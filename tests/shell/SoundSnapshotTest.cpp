@@ -22,13 +22,14 @@ testing_support::TestAppOptions soundScene() {
   testing_support::TestAppOptions o;
   o.scenes = {testing_support::sceneDoc(
       "Sound", 0,
-      json::array({{{"name", "Ears"}, {"components", {{{"type", "AudioListener"}}}}},
-                   sourceObject("Music", "music", {{"loop", true}, {"playOnAwake", true}, {"volume", 0.5}}),
-                   sourceObject("Engine", "engine", {{"loop", true}, {"mute", true}, {"pitch", 1.7}}),
-                   sourceObject("Odd", "whistle"),
-                   {{"name", "Off"},
-                    {"active", false},
-                    {"components", {{{"type", "AudioSource"}, {"fields", {{"clip", "chime"}}}}}}}}))};
+      json::array(
+          {{{"name", "Ears"}, {"components", {{{"type", "AudioListener"}}}}},
+           sourceObject("Music", "music", {{"loop", true}, {"playOnAwake", true}, {"volume", 0.5}}),
+           sourceObject("Engine", "engine", {{"loop", true}, {"mute", true}, {"pitch", 1.7}}),
+           sourceObject("Odd", "whistle"),
+           {{"name", "Off"},
+            {"active", false},
+            {"components", {{{"type", "AudioSource"}, {"fields", {{"clip", "chime"}}}}}}}}))};
   return o;
 }
 

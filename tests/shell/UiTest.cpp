@@ -16,16 +16,20 @@ using namespace platform;
 using namespace platform::shell;
 using testing_support::json;
 
-json element(const std::string& name, std::array<float, 4> rect, json extra = json::array(), int layer = 0,
-             std::array<float, 2> anchor = {0.5f, 0.5f}) {
-  json components = json::array({{{"type", "UILayout"},
-                                  {"fields", {{"rect", rect}, {"anchor", anchor}, {"layer", layer}}}}});
+json element(const std::string& name, std::array<float, 4> rect, json extra = json::array(),
+             int layer = 0, std::array<float, 2> anchor = {0.5f, 0.5f}) {
+  json components = json::array(
+      {{{"type", "UILayout"}, {"fields", {{"rect", rect}, {"anchor", anchor}, {"layer", layer}}}}});
   for (const json& c : extra) components.push_back(c);
   return {{"name", name}, {"components", components}};
 }
 
-json button() { return {{"type", "Button"}}; }
-json image() { return {{"type", "Image"}}; }
+json button() {
+  return {{"type", "Button"}};
+}
+json image() {
+  return {{"type", "Image"}};
+}
 
 // Two buttons side by side, a lock over the right one, a panel on a higher layer first in the
 // file, a hidden element and an element whose layout is switched off.
@@ -87,7 +91,8 @@ TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameButton) {
   EXPECT_EQ(presses.up(-1, elements, {150, 450}), nullptr) << "released over another button";
   presses.down(3, elements, {150, 450});
   presses.down(4, elements, {150, 150});
-  EXPECT_EQ(presses.up(3, elements, {150, 450}), t_.object("Below").get<Button>()) << "each finger on its own";
+  EXPECT_EQ(presses.up(3, elements, {150, 450}), t_.object("Below").get<Button>())
+      << "each finger on its own";
   EXPECT_EQ(presses.up(9, elements, {150, 150}), nullptr);
 }
 
@@ -98,7 +103,8 @@ TEST_F(Ui, TheGamepadMovesBetweenReachableButtons) {
   ASSERT_NE(focus.focused(elements), nullptr);
   EXPECT_EQ(focus.focused(elements)->object->name(), "Left") << "the first of the largest";
   focus.move(elements, {1, 0});
-  EXPECT_EQ(focus.focused(elements)->object->name(), "Lock") << "the button under the lock is out of reach";
+  EXPECT_EQ(focus.focused(elements)->object->name(), "Lock")
+      << "the button under the lock is out of reach";
   focus.move(elements, {1, 0});
   EXPECT_EQ(focus.focused(elements)->object->name(), "Lock") << "nothing further right";
   focus.move(elements, {-1, 0});

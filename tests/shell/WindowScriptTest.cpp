@@ -22,7 +22,7 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
 struct Checked {
-  std::string object;  // hierarchy path
+  std::string object;    // hierarchy path
   std::string colourOf;  // "Button" or "Image"
 };
 
@@ -33,17 +33,22 @@ struct State {
 };
 
 std::string frames(int count, double dt, const std::string& extra = "") {
-  return R"({"cmd":"frame","count":)" + std::to_string(count) + R"(,"dt":)" + std::to_string(dt) + extra + "}";
+  return R"({"cmd":"frame","count":)" + std::to_string(count) + R"(,"dt":)" + std::to_string(dt) +
+         extra + "}";
 }
 
-std::string call(const std::string& op) { return R"({"cmd":"call","path":"GUIManager","op":")" + op + R"("})"; }
+std::string call(const std::string& op) {
+  return R"({"cmd":"call","path":"GUIManager","op":")" + op + R"("})";
+}
 
 // Waits of a few seconds, in long frames, also let the full-screen adverts of the flow close by
 // themselves.
 const std::vector<State> kStates = {
     {"menu",
      {frames(26, 0.25)},
-     {{"Canvas/MainMenu/Play", "Button"}, {"Canvas/MainMenu/Rate", "Button"}, {"Canvas/MainMenu/Points", "Image"}}},
+     {{"Canvas/MainMenu/Play", "Button"},
+      {"Canvas/MainMenu/Rate", "Button"},
+      {"Canvas/MainMenu/Points", "Image"}}},
     {"garage",
      {call("OnPlay"), frames(20, 1.0 / 60)},
      {{"Canvas/Levels/Garage/Next", "Button"},
@@ -56,7 +61,9 @@ const std::vector<State> kStates = {
       {"Canvas/Levels/LevelPanel/Page1/Page", "Button"}}},
     {"race",
      {call("level1"), frames(26, 0.25), frames(90, 1.0 / 30, R"(,"hold":["Up"])")},
-     {{"Canvas/GameHUD/Pause", "Button"}, {"Canvas/GameHUD/Camera", "Button"}, {"Canvas/GameHUD/ClockBack", "Image"}}},
+     {{"Canvas/GameHUD/Pause", "Button"},
+      {"Canvas/GameHUD/Camera", "Button"},
+      {"Canvas/GameHUD/ClockBack", "Image"}}},
     {"pause",
      {R"({"cmd":"frame","keys":["Escape"]})", frames(16, 0.25)},
      {{"Canvas/Pause", "Image"}, {"Canvas/Pause/Resume", "Button"}}},
@@ -66,7 +73,8 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
   glm::vec3 at(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+    const size_t i =
+        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
   }
 };
@@ -85,7 +93,8 @@ Picture load(const std::filesystem::path& file) {
 size_t distinctColours(const Picture& p) {
   std::set<uint32_t> seen;
   for (size_t i = 0; i + 2 < p.rgb.size(); i += 3 * 7)
-    seen.insert(static_cast<uint32_t>(p.rgb[i]) << 16 | static_cast<uint32_t>(p.rgb[i + 1]) << 8 | p.rgb[i + 2]);
+    seen.insert(static_cast<uint32_t>(p.rgb[i]) << 16 | static_cast<uint32_t>(p.rgb[i + 1]) << 8 |
+                p.rgb[i + 2]);
   return seen.size();
 }
 
@@ -95,7 +104,9 @@ struct Element {
   glm::vec4 colour;
 };
 
-glm::vec4 vec4Of(const json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()}; }
+glm::vec4 vec4Of(const json& j) {
+  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+}
 
 class WindowScript : public ::testing::Test {
  protected:
@@ -104,20 +115,23 @@ class WindowScript : public ::testing::Test {
     std::ofstream script(dir_.path() / "script.txt");
     for (const State& s : kStates) {
       for (const std::string& line : s.getThere) script << line << '\n';
-      script << R"({"cmd":"screenshot","file":")" << (dir_.path() / (s.name + ".png")).string() << "\"}\n";
+      script << R"({"cmd":"screenshot","file":")" << (dir_.path() / (s.name + ".png")).string()
+             << "\"}\n";
       script << frames(1, 1.0 / 60) << '\n';
       for (const Checked& c : s.shown)
-        for (const std::string& field : {std::string("UILayout.rect"), std::string("UILayout.anchor"), c.colourOf + ".color"})
+        for (const std::string& field :
+             {std::string("UILayout.rect"), std::string("UILayout.anchor"), c.colourOf + ".color"})
           script << R"({"cmd":"get","path":"#)" << c.object << '.' << field << "\"}\n";
     }
     script.close();
     const auto out = dir_.path() / "out.txt";
     // The GL driver's own allocations are no leaks of the game: not checked for this run.
-    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-                                "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" + std::string(JEEP_BINARY) +
-                                "' --quiet --script '" + (dir_.path() / "script.txt").string() +
-                                "' --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-                                " --data-dir '" + (dir_.path() / "data").string() + "' > '" + out.string() + "'";
+    const std::string command =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+        std::string(JEEP_BINARY) + "' --quiet --script '" + (dir_.path() / "script.txt").string() +
+        "' --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
+        " --data-dir '" + (dir_.path() / "data").string() + "' > '" + out.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(out);
     for (std::string line; std::getline(in, line);) replies_.push_back(json::parse(line));
@@ -130,7 +144,8 @@ class WindowScript : public ::testing::Test {
       if (r.contains("value")) values.push_back(r["value"]);
     std::vector<Element> out;
     for (size_t i = 0; i + 2 < values.size(); i += 3)
-      out.push_back({vec4Of(values[i]), {values[i + 1][0].get<float>(), values[i + 1][1].get<float>()},
+      out.push_back({vec4Of(values[i]),
+                     {values[i + 1][0].get<float>(), values[i + 1][1].get<float>()},
                      vec4Of(values[i + 2])});
     return out;
   }
@@ -165,8 +180,9 @@ TEST_F(WindowScript, EveryStateShowsItsControlsWhereTheLayoutPutsThem) {
         const glm::vec3 wanted = glm::vec3(e.colour) * 255.0f;
         const glm::vec3 off = glm::abs(seen - wanted);
         EXPECT_LE(std::max({off.r, off.g, off.b}), tolerance)
-            << s.name << ": " << c.object << " at (" << x << ", " << y << ") shows (" << seen.r << ", " << seen.g
-            << ", " << seen.b << "), its colour is (" << wanted.r << ", " << wanted.g << ", " << wanted.b << ")";
+            << s.name << ": " << c.object << " at (" << x << ", " << y << ") shows (" << seen.r
+            << ", " << seen.g << ", " << seen.b << "), its colour is (" << wanted.r << ", "
+            << wanted.g << ", " << wanted.b << ")";
       }
     }
   }
@@ -177,8 +193,9 @@ TEST_F(WindowScript, EveryStateShowsItsControlsWhereTheLayoutPutsThem) {
 TEST(WindowProgram, WithoutADisplayExplainsTheConsole) {
   testing_support::TempDir dir;
   const auto err = dir.path() / "err.txt";
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" + std::string(JEEP_BINARY) +
-                              "' --autopilot --data-dir '" + (dir.path() / "data").string() + "' < /dev/null > '" +
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                              std::string(JEEP_BINARY) + "' --autopilot --data-dir '" +
+                              (dir.path() / "data").string() + "' < /dev/null > '" +
                               (dir.path() / "out.txt").string() + "' 2> '" + err.string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(err);

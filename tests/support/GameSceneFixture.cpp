@@ -66,7 +66,9 @@ bool GameSceneTest::runUntil(MainStates s, double limit) {
   return true;
 }
 
-void GameSceneTest::pressBack() { app().input().press(platform::Key::Escape); }
+void GameSceneTest::pressBack() {
+  app().input().press(platform::Key::Escape);
+}
 
 platform::SceneObject& GameSceneTest::object(const std::string& path) {
   platform::SceneObject* o = scene().findByPath(path);

@@ -29,7 +29,8 @@ TempDir::~TempDir() {
 }
 
 json sceneDoc(std::string name, int buildIndex, json objects, json prefabs) {
-  json doc = {{"scene", std::move(name)}, {"buildIndex", buildIndex}, {"objects", std::move(objects)}};
+  json doc = {
+      {"scene", std::move(name)}, {"buildIndex", buildIndex}, {"objects", std::move(objects)}};
   if (!prefabs.empty()) doc["prefabs"] = std::move(prefabs);
   return doc;
 }
@@ -77,6 +78,8 @@ platform::SceneObject& TestApp::object(std::string_view path) {
   return *o;
 }
 
-std::filesystem::path gameAssets() { return JEEP_SOURCE_ASSETS; }
+std::filesystem::path gameAssets() {
+  return JEEP_SOURCE_ASSETS;
+}
 
 }  // namespace testing_support

@@ -31,11 +31,11 @@ class TempDir {
 json sceneDoc(std::string name, int buildIndex, json objects, json prefabs = json::object());
 
 struct TestAppOptions {
-  std::vector<json> scenes;                       // written to assets/scenes
+  std::vector<json> scenes;                        // written to assets/scenes
   std::function<void(platform::Registry&)> types;  // extra component types
   std::string firstScene = "0";
   bool physics = false;
-  bool withGame = false;  // register the game's own types too
+  bool withGame = false;         // register the game's own types too
   std::filesystem::path assets;  // use these assets instead of writing `scenes`
 };
 

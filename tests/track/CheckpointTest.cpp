@@ -15,8 +15,8 @@ using testing_support::TestApp;
 
 struct ChainCase {
   const char* name;
-  int currentCP;              // as the scene sets it
-  int entries;                // length of ckharray
+  int currentCP;  // as the scene sets it
+  int entries;    // length of ckharray
   std::set<int> initiallyActive;
   int calls;
   int expectedCP;
@@ -24,7 +24,9 @@ struct ChainCase {
   bool completes;
 };
 
-void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChainCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 json chainScene(const ChainCase& c) {
   json objects = json::array();
@@ -76,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ChainCase>& row) { return std::string(row.param.name); });
 
 TEST(Chkpoindf, OnlyThePlayersCarRemovesTheMarker) {
-  TestApp t(gameScene(json::array(
-      {{{"name", "Marker"}, {"components", {{{"type", "Chkpoindf"}}}}},
-       {{"name", "Car"}, {"tag", "Player"}},
-       {{"name", "Hazard"}, {"tag", "Enemy"}},
-       {{"name", "Opponent"}, {"tag", "Enemytag"}},
-       {{"name", "Chain"}, {"components", {{{"type", "Checkpointmanager"}}}}}})));
+  TestApp t(gameScene(
+      json::array({{{"name", "Marker"}, {"components", {{{"type", "Chkpoindf"}}}}},
+                   {{"name", "Car"}, {"tag", "Player"}},
+                   {{"name", "Hazard"}, {"tag", "Enemy"}},
+                   {{"name", "Opponent"}, {"tag", "Enemytag"}},
+                   {{"name", "Chain"}, {"components", {{{"type", "Checkpointmanager"}}}}}})));
   t.frames(1);
   const platform::ObjectRef marker(t.object("Marker"));
   t.scene().deliverContact(t.object("Marker"), t.object("Hazard"), true);

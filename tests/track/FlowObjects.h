@@ -10,8 +10,9 @@ namespace track_tests {
 using testing_support::json;
 
 inline json flowObjects(json guiFields = json::object()) {
-  return json::array({{{"name", "Game"}, {"components", {{{"type", "GameManager"}}}}},
-                      {{"name", "GUI"}, {"components", {{{"type", "GUIManager"}, {"fields", guiFields}}}}}});
+  return json::array(
+      {{{"name", "Game"}, {"components", {{{"type", "GameManager"}}}}},
+       {{"name", "GUI"}, {"components", {{{"type", "GUIManager"}, {"fields", guiFields}}}}}});
 }
 
 // The flow objects followed by the test's own.

@@ -12,10 +12,13 @@ namespace {
 using namespace track_tests;
 using testing_support::TestApp;
 
-json target(const std::string& name, glm::vec3 at) { return {{"name", name}, {"position", {at.x, at.y, at.z}}}; }
+json target(const std::string& name, glm::vec3 at) {
+  return {{"name", name}, {"position", {at.x, at.y, at.z}}};
+}
 
 json pointer(const std::string& name, json fields) {
-  return {{"name", name}, {"components", {{{"type", "LookAtTargetController"}, {"fields", fields}}}}};
+  return {{"name", name},
+          {"components", {{{"type", "LookAtTargetController"}, {"fields", fields}}}}};
 }
 
 json pointerScene(json pointerFields) {
@@ -27,7 +30,8 @@ json pointerScene(json pointerFields) {
 float offAngle(TestApp& t, const std::string& pointerName, const std::string& targetName) {
   auto& p = t.object(pointerName);
   const glm::vec3 to = glm::normalize(t.object(targetName).position() - p.position());
-  return glm::degrees(std::atan2(glm::length(glm::cross(p.forward(), to)), glm::dot(p.forward(), to)));
+  return glm::degrees(
+      std::atan2(glm::length(glm::cross(p.forward(), to)), glm::dot(p.forward(), to)));
 }
 
 // The private slot as the console shows it.
@@ -81,7 +85,8 @@ TEST(Pointer, AtTimeScaleZeroOnlyTheSnappingPointerTurns) {
 }
 
 TEST(Pointer, EachLevelReadsOnlyItsOwnListAndLevelsAboveTenKeepTheRotation) {
-  const json fields = {{"Target", {"T0"}}, {"Target4", {"T1"}}, {"Target10", {"T2"}}, {"smooth", false}};
+  const json fields = {
+      {"Target", {"T0"}}, {"Target4", {"T1"}}, {"Target10", {"T2"}}, {"smooth", false}};
   {
     TestApp t(gameScene(pointerScene(fields), {{"levels", 5}}));
     t.frames(1);

@@ -19,19 +19,23 @@ constexpr double kTenth = 0.1;
 
 int logCount(TestApp& t, const std::string& text) {
   const auto& lines = t->log().pending();
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                        [&](const platform::LogLine& l) { return l.text == text; }));
+  return static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [&](const platform::LogLine& l) { return l.text == text; }));
 }
 
 void touch(TestApp& t, const std::string& volume, const std::string& other) {
   t.scene().deliverContact(t.object(volume), t.object(other), true);
 }
 
-json tagged(const std::string& name, const std::string& tag) { return {{"name", name}, {"tag", tag}}; }
+json tagged(const std::string& name, const std::string& tag) {
+  return {{"name", name}, {"tag", tag}};
+}
 
 TEST(levelcompletee, ThePlayersCarCompletesOnceAndTheFinishLeaves) {
-  TestApp t(gameScene(json::array({{{"name", "Finish"}, {"components", {{{"type", "levelcompletee"}}}}},
-                                   tagged("Car", "Player"), tagged("Opponent", "Enemytag")})));
+  TestApp t(
+      gameScene(json::array({{{"name", "Finish"}, {"components", {{{"type", "levelcompletee"}}}}},
+                             tagged("Car", "Player"),
+                             tagged("Opponent", "Enemytag")})));
   t.frames(1);
   const platform::ObjectRef finish(t.object("Finish"));
   touch(t, "Finish", "Opponent");
@@ -46,7 +50,8 @@ TEST(levelcompletee, ThePlayersCarCompletesOnceAndTheFinishLeaves) {
 
 TEST(Enemywoh, PlayerFirstCompletesAndPutsAwayOneOpponent) {
   TestApp t(gameScene(json::array({{{"name", "Finish"}, {"components", {{{"type", "Enemywoh"}}}}},
-                                   tagged("Car", "Player"), tagged("Opponent1", "Enemytag"),
+                                   tagged("Car", "Player"),
+                                   tagged("Opponent1", "Enemytag"),
                                    tagged("Opponent2", "Enemytag")})));
   t.frames(1);
   touch(t, "Finish", "Car");
@@ -58,8 +63,8 @@ TEST(Enemywoh, PlayerFirstCompletesAndPutsAwayOneOpponent) {
 }
 
 TEST(Enemywoh, PlayerFirstWithoutOpponentsStillCompletes) {
-  TestApp t(gameScene(json::array({{{"name", "Finish"}, {"components", {{{"type", "Enemywoh"}}}}},
-                                   tagged("Car", "Player")})));
+  TestApp t(gameScene(json::array(
+      {{{"name", "Finish"}, {"components", {{{"type", "Enemywoh"}}}}}, tagged("Car", "Player")})));
   t.frames(1);
   touch(t, "Finish", "Car");
   EXPECT_TRUE(gui(t).iscompletetest);
@@ -69,7 +74,8 @@ TEST(Enemywoh, PlayerFirstWithoutOpponentsStillCompletes) {
 TEST(Enemywoh, OpponentFirstLosesTheRunAndThePlayerCanStillFinish) {
   TestApp t(gameScene(json::array({{{"name", "Finish"}, {"components", {{{"type", "Enemywoh"}}}}},
                                    {{"name", "YouLose"}, {"components", {{{"type", "TextLabel"}}}}},
-                                   tagged("Car", "Player"), tagged("Opponent", "Enemytag")}),
+                                   tagged("Car", "Player"),
+                                   tagged("Opponent", "Enemytag")}),
                       {{"youLose", "YouLose"}}));
   t.frames(1);
   touch(t, "Finish", "Opponent");
@@ -83,18 +89,22 @@ TEST(Enemywoh, OpponentFirstLosesTheRunAndThePlayerCanStillFinish) {
 
 // The car carries the component and its own body; `PlayerObject` is the car itself.
 json carScene() {
-  return json::array(
-      {{{"name", "Car"},
-        {"tag", "Player"},
-        {"position", {1, 2, 3}},
-        {"rotation", {0, 0.7071068, 0, 0.7071068}},
-        {"components",
-         {{{"type", "RigidBody"}}, {{"type", "Colliderrrrrover"}, {"fields", {{"PlayerObject", "Car"}}}}}}},
-       tagged("Save1", "posc"), tagged("Save2", "posc"), tagged("Hazard", "Enemy"),
-       tagged("Other", "Untagged")});
+  return json::array({{{"name", "Car"},
+                       {"tag", "Player"},
+                       {"position", {1, 2, 3}},
+                       {"rotation", {0, 0.7071068, 0, 0.7071068}},
+                       {"components",
+                        {{{"type", "RigidBody"}},
+                         {{"type", "Colliderrrrrover"}, {"fields", {{"PlayerObject", "Car"}}}}}}},
+                      tagged("Save1", "posc"),
+                      tagged("Save2", "posc"),
+                      tagged("Hazard", "Enemy"),
+                      tagged("Other", "Untagged")});
 }
 
-bool kinematic(TestApp& t) { return t.object("Car").get<platform::RigidBody>()->isKinematic; }
+bool kinematic(TestApp& t) {
+  return t.object("Car").get<platform::RigidBody>()->isKinematic;
+}
 
 TEST(Colliderrrrrover, AHazardEndsTheRunHalfASecondLaterEachTime) {
   TestApp t(gameScene(carScene()));
@@ -149,11 +159,14 @@ TEST(Colliderrrrrover, TheLastSaveZoneWinsAndPhysicsComesBackThreeSecondsAfterCo
 }
 
 TEST(BostPopup, OverlappingPickUpsShowTheBoostUntilTheFirstCallIsDue) {
-  TestApp t(gameScene(json::array({{{"name", "Boost"}, {"components", {{{"type", "BostPopup"}}}}},
-                                   {{"name", "HUD"},
-                                    {"components", {{{"type", "Animator"}, {"fields", {{"parameters", {{"nos", 1}}}}}}}}},
-                                   tagged("Car", "Player"), tagged("Opponent", "Enemytag")}),
-                      {{"anim", "HUD"}}));
+  TestApp t(gameScene(
+      json::array(
+          {{{"name", "Boost"}, {"components", {{{"type", "BostPopup"}}}}},
+           {{"name", "HUD"},
+            {"components", {{{"type", "Animator"}, {"fields", {{"parameters", {{"nos", 1}}}}}}}}},
+           tagged("Car", "Player"),
+           tagged("Opponent", "Enemytag")}),
+      {{"anim", "HUD"}}));
   t.frames(1);
   const auto nos = [&] { return t.object("HUD").get<platform::Animator>()->getInteger("nos"); };
   touch(t, "Boost", "Opponent");

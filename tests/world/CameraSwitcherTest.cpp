@@ -25,7 +25,8 @@ json cameraScene(int offectEntries) {
     objects.push_back({{"name", "Type" + std::to_string(i)}});
     fields["OffectTypes"].push_back("Type" + std::to_string(i));
   }
-  objects.push_back({{"name", "Switcher"}, {"components", {{{"type", "Changecam"}, {"fields", fields}}}}});
+  objects.push_back(
+      {{"name", "Switcher"}, {"components", {{{"type", "Changecam"}, {"fields", fields}}}}});
   return objects;
 }
 
@@ -36,7 +37,9 @@ std::string shown(TestApp& t) {
   return s;
 }
 
-Changecam& switcher(TestApp& t) { return *Changecam::Instance(t.app()); }
+Changecam& switcher(TestApp& t) {
+  return *Changecam::Instance(t.app());
+}
 
 struct SetCase {
   int camIndex;
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CameraSet,
                          testing::Values(SetCase{0, "1000000", true}, SetCase{1, "0100000", true},
                                          SetCase{2, "0011111", true}, SetCase{3, "1111111", false},
                                          SetCase{4, "1111111", false}, SetCase{5, "0011111", true},
-                                         SetCase{6, "1111111", false}, SetCase{-1, "1111111", false},
+                                         SetCase{6, "1111111", false},
+                                         SetCase{-1, "1111111", false},
                                          SetCase{112, "1111111", false}));
 
 struct StepCase {

@@ -17,16 +17,20 @@ struct Waypoints {
 };
 
 json deerScene(glm::vec3 start, float speed, const Waypoints& w = {}) {
-  return json::array(
-      {{{"name", "a"}, {"position", at(w.a)}},
-       {{"name", "b"}, {"position", at(w.b)}},
-       {{"name", "c"}, {"position", at(w.c)}},
-       {{"name", "d"}, {"position", at(w.d)}},
-       {{"name", "Deer"},
-        {"position", at(start)},
-        {"components",
-         {{{"type", "deermovementpoints"},
-           {"fields", {{"pointa", "a"}, {"pointb", "b"}, {"pointc", "c"}, {"pointd", "d"}, {"speed", speed}}}}}}}});
+  return json::array({{{"name", "a"}, {"position", at(w.a)}},
+                      {{"name", "b"}, {"position", at(w.b)}},
+                      {{"name", "c"}, {"position", at(w.c)}},
+                      {{"name", "d"}, {"position", at(w.d)}},
+                      {{"name", "Deer"},
+                       {"position", at(start)},
+                       {"components",
+                        {{{"type", "deermovementpoints"},
+                          {"fields",
+                           {{"pointa", "a"},
+                            {"pointb", "b"},
+                            {"pointc", "c"},
+                            {"pointd", "d"},
+                            {"speed", speed}}}}}}}});
 }
 
 // The heading flags as a word: "a", "b", "c", "d" or "rest".
@@ -37,7 +41,9 @@ std::string heading(const deermovementpoints& deer) {
   return deer.pA ? "a" : deer.pB ? "b" : deer.pC ? "c" : "d";
 }
 
-deermovementpoints& deer(TestApp& t) { return *t.object("Deer").get<deermovementpoints>(); }
+deermovementpoints& deer(TestApp& t) {
+  return *t.object("Deer").get<deermovementpoints>();
+}
 
 TEST(Deer, WalksTheRouteOnceAndRestsExactlyOnD) {
   TestApp t(scene(deerScene({0, 0, 0}, 10.0f)));
@@ -82,7 +88,8 @@ TEST_P(ArrivalSquare, BoundsIncludedAndHeightIgnored) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, ArrivalSquare,
                          testing::Values(SquareCase{{1, 0, -1}, true}, SquareCase{{-1, 0, 1}, true},
-                                         SquareCase{{0, 500, 0}, true}, SquareCase{{1.01f, 0, 0}, false},
+                                         SquareCase{{0, 500, 0}, true},
+                                         SquareCase{{1.01f, 0, 0}, false},
                                          SquareCase{{0, 0, -1.01f}, false}));
 
 TEST(Deer, SpeedZeroTurnsTowardAButNeverMoves) {

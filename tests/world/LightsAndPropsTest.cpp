@@ -15,12 +15,13 @@ using testing_support::TestApp;
 constexpr double kSteady = 0.03;
 
 json lightScene() {
-  return json::array({{{"name", "Red"}, {"components", {{{"type", "Light"}}}}},
-                      {{"name", "Blue"}, {"components", {{{"type", "Light"}}}}},
-                      {{"name", "Bar"},
-                       {"components",
-                        {{{"type", "LightONOFFScript"},
-                          {"fields", {{"RedLight", "Red"}, {"BlueLight", "Blue"}, {"Number", 2}}}}}}}});
+  return json::array(
+      {{{"name", "Red"}, {"components", {{{"type", "Light"}}}}},
+       {{"name", "Blue"}, {"components", {{{"type", "Light"}}}}},
+       {{"name", "Bar"},
+        {"components",
+         {{{"type", "LightONOFFScript"},
+           {"fields", {{"RedLight", "Red"}, {"BlueLight", "Blue"}, {"Number", 2}}}}}}}});
 }
 
 // "R" or "B" for the lit lamp after a frame, "?" for anything else.
@@ -78,9 +79,11 @@ TEST(Rooo, TurnsTwentyDegreesPerSecondAboutItsOwnVerticalAxis) {
                                 {"rotation", {tilt.x, tilt.y, tilt.z, tilt.w}},
                                 {"components", {{{"type", "Rooo"}}}}}})));
   t.frames(60, 1.0 / 60.0);
-  EXPECT_TRUE(sameRotation(t.object("Prop").localRotation(), tilt * platform::eulerDegrees({0, 20, 0})));
+  EXPECT_TRUE(
+      sameRotation(t.object("Prop").localRotation(), tilt * platform::eulerDegrees({0, 20, 0})));
   t.frames(30, 1.0 / 30.0);
-  EXPECT_TRUE(sameRotation(t.object("Prop").localRotation(), tilt * platform::eulerDegrees({0, 40, 0})))
+  EXPECT_TRUE(
+      sameRotation(t.object("Prop").localRotation(), tilt * platform::eulerDegrees({0, 40, 0})))
       << "the same rate at another frame rate";
   const glm::quat before = t.object("Prop").localRotation();
   t->setTimeScale(0.0f);
@@ -98,10 +101,13 @@ TEST(Roowh, TurnsTwentyDegreesEveryFrameEvenWhenFrozen) {
 }
 
 TEST(Colli, SwitchesTheTerrainColliderBackOnWithinAFrame) {
-  TestApp t(scene(json::array(
-      {{{"name", "Ground"},
-        {"components", {{{"type", "Terrain"}, {"fields", {{"resolution", 5}}}}, {{"type", "TerrainCollider"}, {"enabled", false}}}}},
-       {{"name", "Keeper"}, {"components", {{{"type", "Colli"}, {"fields", {{"chk", "Ground"}}}}}}}})));
+  TestApp t(scene(
+      json::array({{{"name", "Ground"},
+                    {"components",
+                     {{{"type", "Terrain"}, {"fields", {{"resolution", 5}}}},
+                      {{"type", "TerrainCollider"}, {"enabled", false}}}}},
+                   {{"name", "Keeper"},
+                    {"components", {{{"type", "Colli"}, {"fields", {{"chk", "Ground"}}}}}}}})));
   auto* collider = t.object("Ground").get<platform::TerrainCollider>();
   ASSERT_FALSE(collider->enabled());
   t.frames(1);

@@ -15,29 +15,33 @@ namespace {
 using namespace world_tests;
 using testing_support::TestApp;
 
-const char* const kNotOnTerrain = "This script must be attached to a terrain object - Null reference will be thrown";
+const char* const kNotOnTerrain =
+    "This script must be attached to a terrain object - Null reference will be thrown";
 
 int errorLines(TestApp& t, const std::string& text) {
   const auto& lines = t->log().pending();
-  return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const platform::LogLine& l) {
-    return l.level == platform::LogLevel::Error && l.text == text;
-  }));
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const platform::LogLine& l) {
+        return l.level == platform::LogLevel::Error && l.text == text;
+      }));
 }
 
 TEST(PathScript, OffATerrainItLogsOnceBeforeItsFirstFrame) {
-  TestApp t(scene(json::array({{{"name", "Rock"}, {"components", {{{"type", "PathScript"}}}}},
-                               {{"name", "Ground"},
-                                {"components", {{{"type", "Terrain"}, {"fields", {{"resolution", 9}}}},
-                                                {{"type", "PathScript"}}}}}})));
+  TestApp t(scene(json::array(
+      {{{"name", "Rock"}, {"components", {{{"type", "PathScript"}}}}},
+       {{"name", "Ground"},
+        {"components",
+         {{{"type", "Terrain"}, {"fields", {{"resolution", 9}}}}, {{"type", "PathScript"}}}}}})));
   EXPECT_EQ(errorLines(t, kNotOnTerrain), 0);
   t.frames(5);
   EXPECT_EQ(errorLines(t, kNotOnTerrain), 1) << "for the rock only, and only once";
 }
 
 TEST(PathScript, EachNewPathIsAnotherPathObjectOnThisTerrain) {
-  TestApp t(scene(json::array({{{"name", "Ground"},
-                                {"components", {{{"type", "Terrain"}, {"fields", {{"resolution", 9}}}},
-                                                {{"type", "PathScript"}}}}}})));
+  TestApp t(scene(json::array(
+      {{{"name", "Ground"},
+        {"components",
+         {{{"type", "Terrain"}, {"fields", {{"resolution", 9}}}}, {{"type", "PathScript"}}}}}})));
   t.frames(1);
   auto* builder = t.object("Ground").get<game::PathScript>();
   builder->NewPath();

@@ -18,7 +18,9 @@ inline testing_support::TestAppOptions scene(json objects) {
   return options;
 }
 
-inline json at(glm::vec3 p) { return {p.x, p.y, p.z}; }
+inline json at(glm::vec3 p) {
+  return {p.x, p.y, p.z};
+}
 
 // Same orientation, whichever sign the quaternion has.
 inline bool sameRotation(glm::quat a, glm::quat b, float tolerance = 1e-5f) {

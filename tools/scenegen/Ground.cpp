@@ -3,7 +3,6 @@
 #include "platform/terrain/PathTerrain.h"
 #include "platform/terrain/Terrain.h"
 
-
 namespace scenegen {
 
 Ground::Ground(const TerrainPlan& plan)

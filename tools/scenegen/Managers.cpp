@@ -61,7 +61,8 @@ json guiFields() {
     f["lock" + std::to_string(k)] = kGarage + "/PlaySelection/Jeep" + std::to_string(k) + "/Lock";
   for (int n = 2; n <= 15; ++n) {
     const std::string page = n <= 8 ? "/Page1" : "/Page2";
-    f["level" + std::to_string(n) + "lock"] = kLevelPanel + page + "/Level" + std::to_string(n) + "/Lock";
+    f["level" + std::to_string(n) + "lock"] =
+        kLevelPanel + page + "/Level" + std::to_string(n) + "/Lock";
   }
   return f;
 }
@@ -101,16 +102,17 @@ json managers() {
             .add(source("StartSound", "start", false, false))
             .add(source("Chime", "chime", false, false)));
   m.add(Node("CameraSwitcher")
-            .with("Changecam", {{"OffectTypes", json::array({paths::kChaseCamera, paths::kHoodCamera})},
-                                {"cam1", paths::kChaseCamera},
-                                {"cam2", paths::kHoodCamera},
-                                {"cam3", paths::finishCamera(1)},
-                                {"cam4", paths::finishCamera(2)},
-                                {"cam5", paths::finishCamera(3)},
-                                {"cam6", paths::finishCamera(4)},
-                                {"cam7", paths::finishCamera(5)},
-                                {"playerCar", paths::kPlayer},
-                                {"Player", paths::kPlayer}}));
+            .with("Changecam",
+                  {{"OffectTypes", json::array({paths::kChaseCamera, paths::kHoodCamera})},
+                   {"cam1", paths::kChaseCamera},
+                   {"cam2", paths::kHoodCamera},
+                   {"cam3", paths::finishCamera(1)},
+                   {"cam4", paths::finishCamera(2)},
+                   {"cam5", paths::finishCamera(3)},
+                   {"cam6", paths::finishCamera(4)},
+                   {"cam7", paths::finishCamera(5)},
+                   {"playerCar", paths::kPlayer},
+                   {"Player", paths::kPlayer}}));
   m.add(Node("AdvertTests").with("Test"));
   return m;
 }

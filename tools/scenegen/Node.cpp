@@ -19,11 +19,19 @@ json op(const std::string& object, const std::string& component, const std::stri
   return {{"object", object}, {"component", component}, {"op", operation}};
 }
 
-json vec(float x, float y, float z) { return json::array({tidy(x), tidy(y), tidy(z)}); }
-json vec(float x, float y, float z, float w) { return json::array({tidy(x), tidy(y), tidy(z), tidy(w)}); }
-json rgba(float r, float g, float b, float a) { return json::array({tidy(r), tidy(g), tidy(b), tidy(a)}); }
+json vec(float x, float y, float z) {
+  return json::array({tidy(x), tidy(y), tidy(z)});
+}
+json vec(float x, float y, float z, float w) {
+  return json::array({tidy(x), tidy(y), tidy(z), tidy(w)});
+}
+json rgba(float r, float g, float b, float a) {
+  return json::array({tidy(r), tidy(g), tidy(b), tidy(a)});
+}
 
-Node::Node(std::string name) { j_["name"] = std::move(name); }
+Node::Node(std::string name) {
+  j_["name"] = std::move(name);
+}
 
 Node& Node::tag(const std::string& t) {
   j_["tag"] = t;
@@ -68,7 +76,9 @@ Node& Node::disabled(const std::string& type, json fields) {
   return *this;
 }
 
-Node& Node::add(const Node& child) { return add(child.doc()); }
+Node& Node::add(const Node& child) {
+  return add(child.doc());
+}
 
 Node& Node::add(const json& child) {
   j_["children"].push_back(child);

@@ -38,7 +38,11 @@ inline const std::string kHoodCamera = "Cameras/HoodCamera";
 inline const std::string kGarageModels = "Garage/Turntable";
 inline const std::string kLevelsRoot = "Levels";
 
-inline std::string level(int n) { return kLevelsRoot + "/Level" + std::to_string(n); }
-inline std::string finishCamera(int n) { return "Cameras/FinishCamera" + std::to_string(n); }
+inline std::string level(int n) {
+  return kLevelsRoot + "/Level" + std::to_string(n);
+}
+inline std::string finishCamera(int n) {
+  return "Cameras/FinishCamera" + std::to_string(n);
+}
 
 }  // namespace scenegen::paths

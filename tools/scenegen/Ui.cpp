@@ -24,7 +24,8 @@ Node label(const std::string& name, Rect r, const std::string& text, float fontS
            const json& color, Anchor a, const std::string& align) {
   Node n(name);
   n.with("UILayout", layout(r, a))
-      .with("TextLabel", {{"text", text}, {"fontSize", fontSize}, {"color", color}, {"align", align}});
+      .with("TextLabel",
+            {{"text", text}, {"fontSize", fontSize}, {"color", color}, {"align", align}});
   return n;
 }
 
@@ -37,7 +38,8 @@ Node button(const std::string& name, Rect r, const std::string& text, const json
   return n;
 }
 
-Node blocker(const std::string& name, Rect r, const json& color, const std::string& shape, Anchor a) {
+Node blocker(const std::string& name, Rect r, const json& color, const std::string& shape,
+             Anchor a) {
   Node n(name);
   n.with("UILayout", layout(r, a))
       .with("Image", {{"color", color}, {"shape", shape}, {"rounding", 14}})
@@ -45,8 +47,12 @@ Node blocker(const std::string& name, Rect r, const json& color, const std::stri
   return n;
 }
 
-json gui(const std::string& operation) { return op(paths::kGUIManager, "GUIManager", operation); }
-json sound(const std::string& operation) { return op(paths::kSoundManager, "SoundManager", operation); }
+json gui(const std::string& operation) {
+  return op(paths::kGUIManager, "GUIManager", operation);
+}
+json sound(const std::string& operation) {
+  return op(paths::kSoundManager, "SoundManager", operation);
+}
 json cameras(const std::string& operation) {
   return op(paths::kCameraSwitcher, "Changecam", operation);
 }
@@ -63,9 +69,11 @@ const std::array<const char*, 4> kJeepPrices = {"2500 $", "5000 $", "7000 $", "1
 Node soundSwitch(const std::string& name, float x, const std::string& text, const std::string& off,
                  const std::string& on) {
   Node group(name);
-  group.add(button(name + "On", {x, 640, 170, 56}, text + ": on", sound(off), p::kBlue, kBottomLeft, 24));
-  group.add(button(name + "Off", {x, 640, 170, 56}, text + ": off", sound(on), p::kGrey, kBottomLeft, 24)
-                .active(false));
+  group.add(
+      button(name + "On", {x, 640, 170, 56}, text + ": on", sound(off), p::kBlue, kBottomLeft, 24));
+  group.add(
+      button(name + "Off", {x, 640, 170, 56}, text + ": off", sound(on), p::kGrey, kBottomLeft, 24)
+          .active(false));
   return group;
 }
 
@@ -75,9 +83,11 @@ Node mainMenu() {
   n.add(label("Tagline", {340, 140, 600, 40}, "Fifteen trails. Five jeeps. One clock.", 28,
               p::kWhite, kTop));
   n.add(button("Play", {490, 420, 300, 96}, "PLAY", gui("OnPlay"), p::kOrange, kBottom, 48));
-  n.add(button("HowToPlay", {490, 530, 300, 60}, "How to play", gui("OnHowToPlay"), p::kBlue, kBottom, 26));
+  n.add(button("HowToPlay", {490, 530, 300, 60}, "How to play", gui("OnHowToPlay"), p::kBlue,
+               kBottom, 26));
   n.add(button("Rate", {1090, 640, 170, 56}, "Rate us", gui("Rate"), p::kGreen, kBottomRight, 24));
-  n.add(button("Privacy", {1090, 570, 170, 56}, "Privacy", gui("privacyPolicy"), p::kGrey, kBottomRight, 22));
+  n.add(button("Privacy", {1090, 570, 170, 56}, "Privacy", gui("privacyPolicy"), p::kGrey,
+               kBottomRight, 22));
   n.add(soundSwitch("Sound", 20, "Sound", "SoundON", "SoundOFF"));
   n.add(soundSwitch("Music", 200, "Music", "MusicON", "MusicOFF"));
   n.add(panel("Points", {1040, 20, 220, 56}, p::kPanel, kTopRight, 28)
@@ -105,11 +115,12 @@ Node jeepControls(int k) {
     group.add(button("Race", raceRect, "RACE", gui("levelpannels"), p::kOrange, kBottom, 44));
     return group;
   }
-  group.add(button("Race", raceRect, "RACE", gui("levelpannels"), p::kOrange, kBottom, 44).active(false));
+  group.add(
+      button("Race", raceRect, "RACE", gui("levelpannels"), p::kOrange, kBottom, 44).active(false));
   Node lock("Lock");
   lock.add(panel("Shade", {440, 540, 400, 130}, p::kShade, kBottom));
-  lock.add(label("Price", {460, 550, 200, 50}, kJeepPrices[static_cast<size_t>(k - 2)], 36, p::kGold,
-                 kBottom));
+  lock.add(label("Price", {460, 550, 200, 50}, kJeepPrices[static_cast<size_t>(k - 2)], 36,
+                 p::kGold, kBottom));
   lock.add(button("Buy", {660, 552, 160, 80}, "BUY", gui("jeep" + std::to_string(k) + "lock"),
                   p::kGreen, kBottom, 34));
   lock.add(label("Locked", {460, 605, 200, 40}, "locked", 22, p::kWhite, kBottom));
@@ -120,7 +131,8 @@ Node jeepControls(int k) {
 Node garage() {
   Node n("Garage");
   n.add(label("Title", {440, 24, 400, 70}, "GARAGE", 56, p::kGold, kTop));
-  n.add(button("Back", {20, 20, 150, 60}, "< Menu", gui("selectionbacktomenue"), p::kGrey, kTopLeft, 26));
+  n.add(button("Back", {20, 20, 150, 60}, "< Menu", gui("selectionbacktomenue"), p::kGrey, kTopLeft,
+               26));
   n.add(panel("Points", {1040, 20, 220, 56}, p::kPanel, kTopRight, 28)
             .add(label("Total", {1040, 20, 220, 56}, "0 $", 30, p::kGold, kTopRight)));
   n.add(button("Previous", {40, 380, 110, 110}, "<", gui("Previous"), p::kBlue, kCenter, 60));
@@ -134,20 +146,21 @@ Node garage() {
   n.add(controls);
   n.add(panel("NotEnoughPoints", {390, 250, 500, 220}, p::kPanelLight, kCenter)
             .active(false)
-            .add(label("Text", {410, 270, 460, 100}, "Not enough points!\nWin races to earn more.", 32))
+            .add(label("Text", {410, 270, 460, 100}, "Not enough points!\nWin races to earn more.",
+                       32))
             .add(button("Ok", {565, 380, 150, 64}, "OK", gui("ok"), p::kOrange, kCenter, 30)));
   return n;
 }
 
 Node levelButton(int n, Rect r) {
-  Node b = button("Level" + std::to_string(n), r, std::to_string(n), gui("level" + std::to_string(n)),
-                  p::kOrange, kCenter, 64);
+  Node b = button("Level" + std::to_string(n), r, std::to_string(n),
+                  gui("level" + std::to_string(n)), p::kOrange, kCenter, 64);
   if (n >= 2) b.add(blocker("Lock", r, rgba(0.1f, 0.1f, 0.12f, 0.92f), "lock", kCenter));
   return b;
 }
 
-Node levelPage(const std::string& name, int first, int last, const json& arrowOp, const std::string& arrow,
-               Rect arrowRect) {
+Node levelPage(const std::string& name, int first, int last, const json& arrowOp,
+               const std::string& arrow, Rect arrowRect) {
   Node page(name);
   for (int n = first; n <= last; ++n) {
     const int i = n - first;
@@ -162,9 +175,11 @@ Node levelPage(const std::string& name, int first, int last, const json& arrowOp
 Node levelPanel() {
   Node n("LevelPanel");
   n.add(label("Title", {390, 40, 500, 80}, "SELECT LEVEL", 56, p::kGold, kTop));
-  n.add(button("Back", {20, 20, 150, 60}, "< Garage", gui("levebackToselection"), p::kGrey, kTopLeft, 26));
+  n.add(button("Back", {20, 20, 150, 60}, "< Garage", gui("levebackToselection"), p::kGrey,
+               kTopLeft, 26));
   n.add(levelPage("Page1", 1, 8, gui("nextlevelpage"), ">", {1140, 330, 100, 100}));
-  n.add(levelPage("Page2", 9, 15, gui("previouslevelpage"), "<", {40, 330, 100, 100}).active(false));
+  n.add(
+      levelPage("Page2", 9, 15, gui("previouslevelpage"), "<", {40, 330, 100, 100}).active(false));
   return n;
 }
 
@@ -185,7 +200,8 @@ Node hud() {
   n.add(panel("ScoreBack", {20, 12, 200, 64}, p::kPanel, kTopLeft, 30));
   n.add(label("Score", {20, 12, 200, 64}, "00", 40, p::kGold, kTopLeft));
   n.add(button("Pause", {1170, 12, 90, 64}, "II", gui("OnPause"), p::kGrey, kTopRight, 36));
-  n.add(button("Camera", {1060, 12, 100, 64}, "CAM", cameras("ChangeCamera"), p::kBlue, kTopRight, 26));
+  n.add(button("Camera", {1060, 12, 100, 64}, "CAM", cameras("ChangeCamera"), p::kBlue, kTopRight,
+               26));
   Node boost("Boost");
   boost.with("UILayout", layout({540, 90, 200, 50}, kTop))
       .with("Animator", {{"parameters", {{"nos", 1}}}})
@@ -210,7 +226,8 @@ Node gameOverPanel() {
   n.add(label("Title", {340, 130, 600, 80}, "GAME OVER", 64, p::kRed));
   n.add(label("YouLose", {340, 210, 600, 50}, "You Lose", 34));
   n.add(button("Continue", {490, 290, 300, 72}, "Continue", gui("contin"), p::kOrange));
-  n.add(button("Video", {490, 375, 300, 56}, "Watch a video", gui("RewardedVideo"), p::kGreen, kCenter, 24));
+  n.add(button("Video", {490, 375, 300, 56}, "Watch a video", gui("RewardedVideo"), p::kGreen,
+               kCenter, 24));
   n.add(button("Restart", {490, 445, 300, 56}, "Restart", gui("OnRestart"), p::kBlue, kCenter, 26));
   n.add(button("Menu", {490, 515, 300, 56}, "Main menu", gui("OnMenu"), p::kGrey, kCenter, 26));
   return n;
@@ -225,7 +242,8 @@ Node levelCompletePanel() {
   n.add(label("BestCaption", {390, 260, 240, 44}, "Best", 28, p::kWhite, kCenter, "left"));
   n.add(label("Best", {650, 260, 240, 44}, "0", 36, p::kGold, kCenter, "right"));
   n.add(button("Next", {490, 330, 300, 72}, "Next", gui("NextLevelplay"), p::kOrange));
-  n.add(button("Bonus", {490, 415, 300, 56}, "Bonus +300", gui("Scoreads"), p::kGreen, kCenter, 26));
+  n.add(
+      button("Bonus", {490, 415, 300, 56}, "Bonus +300", gui("Scoreads"), p::kGreen, kCenter, 26));
   n.add(button("Restart", {490, 482, 300, 56}, "Replay", gui("OnRestart"), p::kBlue, kCenter, 26));
   n.add(button("Menu", {490, 549, 300, 56}, "Main menu", gui("OnMenu"), p::kGrey, kCenter, 26));
   return n;

@@ -35,13 +35,16 @@ inline const json kShade = rgba(0, 0, 0, 0.55f);
 }  // namespace palette
 
 json layout(Rect r, Anchor a = kCenter, int layer = 0);
-Node panel(const std::string& name, Rect r, const json& color, Anchor a = kCenter, float rounding = 18);
+Node panel(const std::string& name, Rect r, const json& color, Anchor a = kCenter,
+           float rounding = 18);
 Node label(const std::string& name, Rect r, const std::string& text, float fontSize,
-           const json& color = palette::kWhite, Anchor a = kCenter, const std::string& align = "center");
+           const json& color = palette::kWhite, Anchor a = kCenter,
+           const std::string& align = "center");
 Node button(const std::string& name, Rect r, const std::string& text, const json& onClick,
             const json& color = palette::kOrange, Anchor a = kCenter, float fontSize = 30);
 // A button that absorbs clicks (a lock drawn over another button).
-Node blocker(const std::string& name, Rect r, const json& color, const std::string& shape, Anchor a = kCenter);
+Node blocker(const std::string& name, Rect r, const json& color, const std::string& shape,
+             Anchor a = kCenter);
 
 // Operations of the managers, as buttons call them.
 json gui(const std::string& operation);

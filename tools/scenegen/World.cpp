@@ -28,11 +28,14 @@ Node shape(const std::string& name, const std::string& mesh, const json& colour)
 Node wheels() {
   // Forward is +z and up +y, so the left side is +x.
   Node w("Wheels");
-  const std::array<std::array<float, 3>, 4> spots = {
-      {{0.95f, -0.35f, 1.35f}, {-0.95f, -0.35f, 1.35f}, {0.95f, -0.35f, -1.35f}, {-0.95f, -0.35f, -1.35f}}};
+  const std::array<std::array<float, 3>, 4> spots = {{{0.95f, -0.35f, 1.35f},
+                                                      {-0.95f, -0.35f, 1.35f},
+                                                      {0.95f, -0.35f, -1.35f},
+                                                      {-0.95f, -0.35f, -1.35f}}};
   const std::array<const char*, 4> names = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
   for (size_t i = 0; i < 4; ++i)
-    w.add(shape(names[i], "wheel", rgba(0.08f, 0.08f, 0.08f)).at(spots[i][0], spots[i][1], spots[i][2]));
+    w.add(shape(names[i], "wheel", rgba(0.08f, 0.08f, 0.08f))
+              .at(spots[i][0], spots[i][1], spots[i][2]));
   return w;
 }
 
@@ -51,9 +54,15 @@ Node car(const std::string& name, const std::string& tag, const json& colour, fl
 // Trees, rocks and a windmill around the garage, as the menu camera sees them.
 Node garageScenery() {
   Node s("Scenery");
-  const std::array<std::array<float, 3>, 10> trees = {{{-14, 0, 16}, {-20, 0, 28}, {-9, 0, 34},
-                                                       {12, 0, 20}, {19, 0, 30}, {7, 0, 42},
-                                                       {-26, 0, 44}, {27, 0, 46}, {-3, 0, 52},
+  const std::array<std::array<float, 3>, 10> trees = {{{-14, 0, 16},
+                                                       {-20, 0, 28},
+                                                       {-9, 0, 34},
+                                                       {12, 0, 20},
+                                                       {19, 0, 30},
+                                                       {7, 0, 42},
+                                                       {-26, 0, 44},
+                                                       {27, 0, 46},
+                                                       {-3, 0, 52},
                                                        {16, 0, 58}}};
   for (size_t i = 0; i < trees.size(); ++i)
     s.add(shape("Tree" + std::to_string(i + 1), "tree", rgba(0.18f, 0.42f, 0.2f))
@@ -62,7 +71,10 @@ Node garageScenery() {
   s.add(shape("Rock1", "rock", rgba(0.45f, 0.43f, 0.4f)).at(-8, 0, 12).scaled(1.6f));
   s.add(shape("Rock2", "rock", rgba(0.5f, 0.47f, 0.42f)).at(10, 0, 14).scaled(1.2f));
   s.add(shape("Windmill", "windmill", rgba(0.85f, 0.85f, 0.82f)).at(-18, 0, 38).rotated(0, 160, 0));
-  s.add(shape("Sign", "sign", rgba(0.96f, 0.55f, 0.12f)).at(14, 0, 9).rotated(0, -30, 0).with("Rooo"));
+  s.add(shape("Sign", "sign", rgba(0.96f, 0.55f, 0.12f))
+            .at(14, 0, 9)
+            .rotated(0, -30, 0)
+            .with("Rooo"));
   return s;
 }
 
@@ -121,13 +133,16 @@ json cars() {
 json garage() {
   Node g("Garage");
   g.at(0, 0, kGarageZ);
-  g.add(shape("Floor", "box", rgba(0.25f, 0.26f, 0.3f)).at(0, -0.5f, 0).scaled(60, 1, 120)
+  g.add(shape("Floor", "box", rgba(0.25f, 0.26f, 0.3f))
+            .at(0, -0.5f, 0)
+            .scaled(60, 1, 120)
             .with("BoxCollider"));
   g.add(shape("Platform", "cylinder", rgba(0.4f, 0.42f, 0.48f)).at(0, 0.1f, 0).scaled(7, 0.2f, 7));
   Node turntable("Turntable");
   turntable.at(0, 0.2f, 0).with("Rooo");
   for (int k = 1; k <= 5; ++k) {
-    Node model = shape("Jeep" + std::to_string(k), "jeep", kJeepColours[static_cast<size_t>(k - 1)]);
+    Node model =
+        shape("Jeep" + std::to_string(k), "jeep", kJeepColours[static_cast<size_t>(k - 1)]);
     model.at(0, 0.75f, 0).active(false).add(wheels());
     turntable.add(model);
   }
@@ -161,9 +176,8 @@ json gamePlay() {
 }
 
 json sun() {
-  return Node("Sun")
-      .rotated(50, 30, 0)
-      .with("Light", {{"kind", "directional"}, {"intensity", 1.0f}, {"color", vec(1, 0.96f, 0.88f)}});
+  return Node("Sun").rotated(50, 30, 0).with(
+      "Light", {{"kind", "directional"}, {"intensity", 1.0f}, {"color", vec(1, 0.96f, 0.88f)}});
 }
 
 }  // namespace scenegen

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     std::cout << scenegen::levelsTable();
     return 0;
   }
-  if (!write(dir + "/LoadingScene.json", loadingScene()) || !write(dir + "/GameScene.json", gameScene())) {
+  if (!write(dir + "/LoadingScene.json", loadingScene()) ||
+      !write(dir + "/GameScene.json", gameScene())) {
     std::cerr << "scenegen: cannot write to " << dir << "\n";
     return 1;
   }

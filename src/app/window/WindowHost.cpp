@@ -9,7 +9,8 @@ namespace app {
 using namespace platform;
 using namespace platform::shell;
 
-WindowHost::WindowHost(std::unique_ptr<Window> window, AppConfig config, GameModule game, bool interactive)
+WindowHost::WindowHost(std::unique_ptr<Window> window, AppConfig config, GameModule game,
+                       bool interactive)
     : window_(std::move(window)),
       apps_(std::move(config), std::move(game)),
       screen_(std::make_unique<GameScreen>()),
@@ -18,8 +19,10 @@ WindowHost::WindowHost(std::unique_ptr<Window> window, AppConfig config, GameMod
       lastSleep_(apps_.app().device().screenSleep()) {
   // The screen stays awake while the window is open, unless the game asks otherwise.
   SDL_DisableScreenSaver();
-  if (audio_->opened()) app().log().info("sound through SDL's " + audio_->driver() + " driver");
-  else app().log().info("no sound device: the game runs silent");
+  if (audio_->opened())
+    app().log().info("sound through SDL's " + audio_->driver() + " driver");
+  else
+    app().log().info("no sound device: the game runs silent");
 }
 
 WindowHost::~WindowHost() = default;
@@ -81,8 +84,10 @@ void WindowHost::followScreenSleep() {
   const ScreenSleep now = app().device().screenSleep();
   if (now == lastSleep_) return;
   lastSleep_ = now;
-  if (now == ScreenSleep::Never) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (now == ScreenSleep::Never)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 }  // namespace app

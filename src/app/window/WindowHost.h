@@ -7,8 +7,8 @@
 #include "app/console/AppHost.h"
 #include "app/console/HeadlessHost.h"
 #include "platform/shell/audio/AudioOutput.h"
-#include "platform/shell/screen/GameScreen.h"
 #include "platform/shell/input/InputRouter.h"
+#include "platform/shell/screen/GameScreen.h"
 #include "platform/shell/window/Window.h"
 
 #include <filesystem>

@@ -24,8 +24,8 @@ constexpr double kLongestFrame = 0.25;  // after a stall the game steps on, not 
 std::unique_ptr<WindowHost> startHost(std::unique_ptr<Window> window, const app::Options& options,
                                       bool interactive, std::ostream& err) {
   try {
-    auto host = std::make_unique<WindowHost>(std::move(window), app::appConfig(options), app::gameModule(),
-                                             interactive);
+    auto host = std::make_unique<WindowHost>(std::move(window), app::appConfig(options),
+                                             app::gameModule(), interactive);
     if (options.autopilot)
       if (auto error = host->setAutopilot(true)) err << "jeep: --autopilot: " << *error << '\n';
     return host;
@@ -40,7 +40,8 @@ std::unique_ptr<WindowHost> startHost(std::unique_ptr<Window> window, const app:
 
 void finalScreenshot(WindowHost& host, const app::Options& options, std::ostream& err) {
   if (options.screenshotFile.empty()) return;
-  if (auto error = host.screenshot(options.screenshotFile.string())) err << "jeep: --screenshot: " << *error << '\n';
+  if (auto error = host.screenshot(options.screenshotFile.string()))
+    err << "jeep: --screenshot: " << *error << '\n';
   host.drawPendingScreenshots();
 }
 
@@ -63,7 +64,8 @@ int runWindowMode(const app::Options& options, std::ostream& err) {
   Uint64 last = SDL_GetPerformanceCounter();
   while (!host->closeRequested()) {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double dt =
+        static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
     last = now;
     host->frame(std::clamp(dt, 0.0, kLongestFrame));
   }

@@ -11,7 +11,8 @@ void Animator::describe(Registry& r) {
   };
   parameters.set = [](Component& c, std::string_view name, const Json& value) -> DecodeResult {
     auto& a = static_cast<Animator&>(c);
-    if (!a.hasParameter(name)) return fail("Animator has no parameter \"" + std::string(name) + "\"");
+    if (!a.hasParameter(name))
+      return fail("Animator has no parameter \"" + std::string(name) + "\"");
     if (!value.is_number_integer()) return fail("expected an integer");
     const long long v = value.get<long long>();
     if (v < INT32_MIN || v > INT32_MAX) return fail("integer out of 32-bit range");

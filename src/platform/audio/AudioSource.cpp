@@ -19,14 +19,15 @@ void AudioSource::describe(Registry& r) {
 void AudioSource::play() {
   ++playCount_;
   playing_ = true;
-  app().events().record(
-      {{"kind", "sound"}, {"object", object().hierarchyPath()}, {"clip", clip}});
+  app().events().record({{"kind", "sound"}, {"object", object().hierarchyPath()}, {"clip", clip}});
 }
 
 void AudioSource::onEnable() {
   if (playOnAwake) play();
 }
 
-void AudioListener::describe(Registry& r) { r.add<AudioListener>("AudioListener"); }
+void AudioListener::describe(Registry& r) {
+  r.add<AudioListener>("AudioListener");
+}
 
 }  // namespace platform

@@ -76,7 +76,8 @@ BodyRecord* BodyTable::bySerial(uint64_t serial) const {
   return nullptr;
 }
 
-bool BodyTable::needsReshape(const BodyRecord& record, const std::vector<uint64_t>& colliderSerials) {
+bool BodyTable::needsReshape(const BodyRecord& record,
+                             const std::vector<uint64_t>& colliderSerials) {
   return !record.body || record.colliders != colliderSerials ||
          record.centreOfMass != record.component->centerOfMass;
 }
@@ -162,8 +163,9 @@ void BodyTable::applyKinematic(BodyRecord& record) {
 void BodyTable::teleport(BodyRecord& record) {
   btRigidBody& body = *record.body;
   if (!isFinite(record.object->position()) || !isFinite(record.object->rotation())) {
-    record.object->app().log().error(record.object->hierarchyPath() +
-                                     ": moved to a position that is not a number; left where it was");
+    record.object->app().log().error(
+        record.object->hierarchyPath() +
+        ": moved to a position that is not a number; left where it was");
     const btTransform& t = body.getWorldTransform();
     const glm::quat rotation = toGlm(t.getRotation());
     record.object->setPosition(toGlm(t.getOrigin()) - rotation * record.centreOfMass);
@@ -186,7 +188,8 @@ bool BodyTable::followScene() {
     RigidBody& c = *r->component;
     reshape |= c.centerOfMass != r->centreOfMass;
     const bool massChanged = c.mass != r->mass;
-    const bool dampingChanged = c.linearDamping != r->linearDamping || c.angularDamping != r->angularDamping;
+    const bool dampingChanged =
+        c.linearDamping != r->linearDamping || c.angularDamping != r->angularDamping;
     if (massChanged || dampingChanged) {
       c.sanitise();
       r->mass = c.mass;

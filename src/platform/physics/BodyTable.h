@@ -25,13 +25,13 @@ struct BodyRecord {
   uint64_t serial = 0;
   std::unique_ptr<btRigidBody> body;  // built by the first reshape after joining
   BodyShape shape;
-  std::vector<uint64_t> colliders;    // serials of the colliders the shape was built from
+  std::vector<uint64_t> colliders;  // serials of the colliders the shape was built from
   glm::vec3 centreOfMass{0.0f};
   float mass = 0.0f;
   float linearDamping = 0.0f;
   float angularDamping = 0.0f;
   bool kinematic = false;
-  uint32_t writtenVersion = 0;        // the object's transform version after our own write
+  uint32_t writtenVersion = 0;  // the object's transform version after our own write
   const Component* attachmentOwner = nullptr;
   std::unique_ptr<btActionInterface> attachment;
 };

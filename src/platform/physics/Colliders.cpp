@@ -22,22 +22,29 @@ void SphereCollider::describe(Registry& r) {
       .field("isTrigger", &SphereCollider::isTrigger);
 }
 
-void TerrainCollider::describe(Registry& r) { r.add<TerrainCollider>("TerrainCollider"); }
+void TerrainCollider::describe(Registry& r) {
+  r.add<TerrainCollider>("TerrainCollider");
+}
 
 glm::vec3 lossyScale(const SceneObject& object) {
   glm::vec3 scale = glm::abs(object.localScale());
-  for (const SceneObject* p = object.parent(); p; p = p->parent()) scale *= glm::abs(p->localScale());
+  for (const SceneObject* p = object.parent(); p; p = p->parent())
+    scale *= glm::abs(p->localScale());
   return scale;
 }
 
-Collider::~Collider() { leaveWorld(); }
+Collider::~Collider() {
+  leaveWorld();
+}
 
 void Collider::onEnable() {
   world_ = scene().physics();
   if (world_) world_->add(*this);
 }
 
-void Collider::onDisable() { leaveWorld(); }
+void Collider::onDisable() {
+  leaveWorld();
+}
 
 void Collider::leaveWorld() {
   if (world_) world_->remove(*this);
@@ -87,14 +94,18 @@ ColliderShape SphereCollider::localShape() {
   return s;
 }
 
-TerrainCollider::~TerrainCollider() { leaveWorld(); }
+TerrainCollider::~TerrainCollider() {
+  leaveWorld();
+}
 
 void TerrainCollider::onEnable() {
   world_ = scene().physics();
   if (world_) world_->add(*this);
 }
 
-void TerrainCollider::onDisable() { leaveWorld(); }
+void TerrainCollider::onDisable() {
+  leaveWorld();
+}
 
 void TerrainCollider::leaveWorld() {
   if (world_) world_->remove(*this);

@@ -1,7 +1,7 @@
 #pragma once
 // Collision shapes. On an object with a RigidBody, or below one, they shape the body; without
-// one they are static and follow the object when the game moves it. A trigger reports contacts with bodies
-// instead of colliding. Sizes are read when the collider joins the physics world.
+// one they are static and follow the object when the game moves it. A trigger reports contacts with
+// bodies instead of colliding. Sizes are read when the collider joins the physics world.
 
 #include "platform/reflect/Registry.h"
 

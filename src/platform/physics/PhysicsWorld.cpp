@@ -21,7 +21,8 @@ namespace platform {
 namespace {
 
 // Trigger volumes only need the broadphase's pairs; contact points for them would be wasted.
-void skipTriggerPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void skipTriggerPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                      const btDispatcherInfo& info) {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ||
@@ -62,7 +63,9 @@ PhysicsWorld::~PhysicsWorld() {
   bodies_.reset();
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bullet_->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() {
+  return bullet_->world;
+}
 
 void PhysicsWorld::add(RigidBody& body) {
   bodies_->add(body, nextSerial_++);
@@ -96,8 +99,12 @@ void PhysicsWorld::remove(const Collider& collider) {
   if (colliders_.size() != before) layoutDirty_ = true;
 }
 
-void PhysicsWorld::add(TerrainCollider& terrain) { terrains_->add(terrain); }
-void PhysicsWorld::remove(const TerrainCollider& terrain) { terrains_->remove(terrain); }
+void PhysicsWorld::add(TerrainCollider& terrain) {
+  terrains_->add(terrain);
+}
+void PhysicsWorld::remove(const TerrainCollider& terrain) {
+  terrains_->remove(terrain);
+}
 
 btRigidBody* PhysicsWorld::bulletBody(const RigidBody& body) const {
   const BodyRecord* record = bodies_->find(body);
@@ -109,8 +116,12 @@ btActionInterface* PhysicsWorld::attach(const Component& owner, const RigidBody&
   return bodies_->attach(owner, chassis, std::move(action));
 }
 
-btActionInterface* PhysicsWorld::attachment(const Component& owner) const { return bodies_->attachment(owner); }
-void PhysicsWorld::detach(const Component& owner) { bodies_->detach(owner); }
+btActionInterface* PhysicsWorld::attachment(const Component& owner) const {
+  return bodies_->attachment(owner);
+}
+void PhysicsWorld::detach(const Component& owner) {
+  bodies_->detach(owner);
+}
 
 void PhysicsWorld::advance(float frameTime) {
   if (!(frameTime > 0.0f)) return;
@@ -158,7 +169,8 @@ void PhysicsWorld::arrange() {
       serials.push_back(e.serial);
       parts.push_back(inBodyFrame(*record, *e.collider));
     }
-    if (BodyTable::needsReshape(*record, serials)) bodies_->reshape(*record, parts, std::move(serials));
+    if (BodyTable::needsReshape(*record, serials))
+      bodies_->reshape(*record, parts, std::move(serials));
   }
   for (const ColliderEntry& e : colliders_) {
     if (carrier(e.collider->object())) {
@@ -175,7 +187,8 @@ ColliderShape PhysicsWorld::inBodyFrame(const BodyRecord& body, Collider& collid
   const SceneObject& own = collider.object();
   if (&own == body.object) return shape;
   const glm::quat toBody = glm::inverse(body.object->rotation());
-  shape.centre = toBody * (own.position() + own.rotation() * shape.centre - body.object->position());
+  shape.centre =
+      toBody * (own.position() + own.rotation() * shape.centre - body.object->position());
   shape.rotation = glm::normalize(toBody * own.rotation());
   return shape;
 }

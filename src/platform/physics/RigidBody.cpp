@@ -18,7 +18,9 @@ void RigidBody::describe(Registry& r) {
       .readOnly("speed", &RigidBody::speed_);
 }
 
-RigidBody::~RigidBody() { leaveWorld(); }
+RigidBody::~RigidBody() {
+  leaveWorld();
+}
 
 void RigidBody::onEnable() {
   velocity_ = glm::vec3(0.0f);
@@ -27,7 +29,9 @@ void RigidBody::onEnable() {
   if (world_) world_->add(*this);
 }
 
-void RigidBody::onDisable() { leaveWorld(); }
+void RigidBody::onDisable() {
+  leaveWorld();
+}
 
 void RigidBody::leaveWorld() {
   if (world_) world_->remove(*this);
@@ -52,7 +56,8 @@ void RigidBody::sanitise() {
   };
   unitRange(linearDamping, "linearDamping", kDefaultLinearDamping);
   unitRange(angularDamping, "angularDamping", kDefaultAngularDamping);
-  if (!(std::isfinite(centerOfMass.x) && std::isfinite(centerOfMass.y) && std::isfinite(centerOfMass.z))) {
+  if (!(std::isfinite(centerOfMass.x) && std::isfinite(centerOfMass.y) &&
+        std::isfinite(centerOfMass.z))) {
     complain("centerOfMass is not a number; using 0");
     centerOfMass = glm::vec3(0.0f);
   }

@@ -21,7 +21,7 @@ class RigidBody : public Component {
   static constexpr float kDefaultLinearDamping = 0.05f;
   static constexpr float kDefaultAngularDamping = 0.1f;
 
-  float mass = 1.0f;            // kg
+  float mass = 1.0f;  // kg
   bool isKinematic = false;
   float linearDamping = kDefaultLinearDamping;  // share of velocity lost per second, 0..1
   float angularDamping = kDefaultAngularDamping;

@@ -8,7 +8,8 @@
 namespace platform {
 
 std::unique_ptr<btCollisionShape> makePrimitive(const ColliderShape& shape) {
-  if (shape.kind == ColliderShape::Kind::Sphere) return std::make_unique<btSphereShape>(shape.radius);
+  if (shape.kind == ColliderShape::Kind::Sphere)
+    return std::make_unique<btSphereShape>(shape.radius);
   return std::make_unique<btBoxShape>(toBt(shape.halfExtents));
 }
 

@@ -12,7 +12,8 @@ StaticTable::~StaticTable() {
 }
 
 bool StaticTable::contains(const Collider& collider) const {
-  return std::any_of(records_.begin(), records_.end(), [&](const auto& r) { return r->collider == &collider; });
+  return std::any_of(records_.begin(), records_.end(),
+                     [&](const auto& r) { return r->collider == &collider; });
 }
 
 void StaticTable::add(Collider& collider) {
@@ -34,7 +35,8 @@ void StaticTable::add(Collider& collider) {
 }
 
 void StaticTable::remove(const Collider& collider) {
-  auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r->collider == &collider; });
+  auto it = std::find_if(records_.begin(), records_.end(),
+                         [&](const auto& r) { return r->collider == &collider; });
   if (it == records_.end()) return;
   world_.removeCollisionObject((*it)->body.get());
   records_.erase(it);

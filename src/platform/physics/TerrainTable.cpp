@@ -1,7 +1,7 @@
 #include "platform/physics/TerrainTable.h"
 
-#include "platform/physics/CollisionGroups.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/CollisionGroups.h"
 #include "platform/runtime/Application.h"
 #include "platform/terrain/Terrain.h"
 
@@ -38,7 +38,8 @@ void TerrainTable::add(TerrainCollider& collider) {
 }
 
 void TerrainTable::remove(const TerrainCollider& collider) {
-  auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r->collider == &collider; });
+  auto it = std::find_if(records_.begin(), records_.end(),
+                         [&](const auto& r) { return r->collider == &collider; });
   if (it == records_.end()) return;
   if ((*it)->body) world_.removeCollisionObject((*it)->body.get());
   records_.erase(it);
@@ -47,7 +48,8 @@ void TerrainTable::remove(const TerrainCollider& collider) {
 bool TerrainTable::build(Record& r) {
   Terrain& t = *r.terrain;
   if (!usableSize(t.size)) {
-    t.app().log().error(t.object().hierarchyPath() + ": Terrain size must be positive; no collider built");
+    t.app().log().error(t.object().hierarchyPath() +
+                        ": Terrain size must be positive; no collider built");
     r.version = t.version();
     return false;
   }
@@ -62,8 +64,8 @@ bool TerrainTable::build(Record& r) {
   r.middleHeight = (*lo + *hi) * 0.5f;
   if (r.body) world_.removeCollisionObject(r.body.get());
   r.shape = std::make_unique<btHeightfieldTerrainShape>(n, n, r.heights.data(), *lo, *hi, 1, false);
-  r.shape->setLocalScaling(btVector3(t.size.x / static_cast<float>(n - 1), 1.0f,
-                                     t.size.z / static_cast<float>(n - 1)));
+  r.shape->setLocalScaling(
+      btVector3(t.size.x / static_cast<float>(n - 1), 1.0f, t.size.z / static_cast<float>(n - 1)));
   r.shape->buildAccelerator();
   if (!r.body) r.body = std::make_unique<btCollisionObject>();
   r.body->setCollisionShape(r.shape.get());
@@ -77,8 +79,10 @@ bool TerrainTable::build(Record& r) {
 
 void TerrainTable::place(Record& r) {
   r.corner = r.terrain->object().position();
-  if (!(std::isfinite(r.corner.x) && std::isfinite(r.corner.y) && std::isfinite(r.corner.z))) return;
-  const glm::vec3 middle = r.corner + glm::vec3(r.terrain->size.x * 0.5f, r.middleHeight, r.terrain->size.z * 0.5f);
+  if (!(std::isfinite(r.corner.x) && std::isfinite(r.corner.y) && std::isfinite(r.corner.z)))
+    return;
+  const glm::vec3 middle =
+      r.corner + glm::vec3(r.terrain->size.x * 0.5f, r.middleHeight, r.terrain->size.z * 0.5f);
   btTransform pose;
   pose.setIdentity();
   pose.setOrigin(btVector3(middle.x, middle.y, middle.z));

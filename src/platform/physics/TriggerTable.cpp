@@ -50,7 +50,8 @@ void TriggerTable::add(Collider& collider, uint64_t serial) {
 }
 
 void TriggerTable::remove(const Collider& collider) {
-  auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r->collider == &collider; });
+  auto it = std::find_if(records_.begin(), records_.end(),
+                         [&](const auto& r) { return r->collider == &collider; });
   if (it == records_.end()) return;
   world_.removeCollisionObject((*it)->ghost.get());
   records_.erase(it);
@@ -85,7 +86,8 @@ void TriggerTable::overlapping(Record& r, std::vector<uint64_t>& now) {
     btCollisionObject* other = candidates[i];
     if (other->getUserIndex() != static_cast<int>(collision::Role::Body)) continue;
     const auto* body = static_cast<const BodyRecord*>(other->getUserPointer());
-    if (carries(*body->object, *r.pose.object)) continue;  // a volume never reports the body it rides on
+    if (carries(*body->object, *r.pose.object))
+      continue;  // a volume never reports the body it rides on
     if (touches(*r.ghost, *other)) now.push_back(body->serial);
   }
   std::sort(now.begin(), now.end());
@@ -97,9 +99,11 @@ const std::vector<ContactChange>& TriggerTable::collectChanges() {
     overlapping(*r, now_);
     if (now_ == r->inside) continue;
     for (uint64_t body : r->inside)
-      if (!std::binary_search(now_.begin(), now_.end(), body)) changes_.push_back({r->serial, body, false});
+      if (!std::binary_search(now_.begin(), now_.end(), body))
+        changes_.push_back({r->serial, body, false});
     for (uint64_t body : now_)
-      if (!std::binary_search(r->inside.begin(), r->inside.end(), body)) changes_.push_back({r->serial, body, true});
+      if (!std::binary_search(r->inside.begin(), r->inside.end(), body))
+        changes_.push_back({r->serial, body, true});
     r->inside.swap(now_);
   }
   return changes_;

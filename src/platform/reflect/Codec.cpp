@@ -31,14 +31,18 @@ bool OpBinding::invoke() const {
   return true;
 }
 
-Json Codec<bool>::encode(const bool& v, const Registry&) { return v; }
+Json Codec<bool>::encode(const bool& v, const Registry&) {
+  return v;
+}
 DecodeResult Codec<bool>::decode(bool& out, const Json& j, DecodeContext&) {
   if (!j.is_boolean()) return fail("expected true or false");
   out = j.get<bool>();
   return {};
 }
 
-Json Codec<int32_t>::encode(const int32_t& v, const Registry&) { return v; }
+Json Codec<int32_t>::encode(const int32_t& v, const Registry&) {
+  return v;
+}
 DecodeResult Codec<int32_t>::decode(int32_t& out, const Json& j, DecodeContext&) {
   double value;
   if (j.is_number_integer()) {
@@ -70,7 +74,8 @@ DecodeResult decodeNumber(double& out, const Json& j) {
 
 template <int N>
 DecodeResult decodeFloats(float (&out)[N], const Json& j) {
-  if (!j.is_array() || j.size() != N) return fail("expected an array of " + std::to_string(N) + " numbers");
+  if (!j.is_array() || j.size() != N)
+    return fail("expected an array of " + std::to_string(N) + " numbers");
   for (int i = 0; i < N; ++i) {
     double v;
     const std::string at = "/" + std::to_string(i);
@@ -100,14 +105,18 @@ DecodeResult Codec<double>::decode(double& out, const Json& j, DecodeContext&) {
   return decodeNumber(out, j);
 }
 
-Json Codec<std::string>::encode(const std::string& v, const Registry&) { return v; }
+Json Codec<std::string>::encode(const std::string& v, const Registry&) {
+  return v;
+}
 DecodeResult Codec<std::string>::decode(std::string& out, const Json& j, DecodeContext&) {
   if (!j.is_string()) return fail("expected a string");
   out = j.get<std::string>();
   return {};
 }
 
-Json Codec<glm::vec2>::encode(const glm::vec2& v, const Registry&) { return Json::array({v.x, v.y}); }
+Json Codec<glm::vec2>::encode(const glm::vec2& v, const Registry&) {
+  return Json::array({v.x, v.y});
+}
 DecodeResult Codec<glm::vec2>::decode(glm::vec2& out, const Json& j, DecodeContext&) {
   float f[2];
   if (auto err = decodeFloats<2>(f, j)) return err;
@@ -147,7 +156,8 @@ DecodeResult Codec<glm::quat>::decode(glm::quat& out, const Json& j, DecodeConte
     return {};
   }
   float f[4];
-  if (auto err = decodeFloats<4>(f, j)) return fail("expected [x, y, z, w] or Euler degrees [x, y, z]");
+  if (auto err = decodeFloats<4>(f, j))
+    return fail("expected [x, y, z, w] or Euler degrees [x, y, z]");
   glm::quat q(f[3], f[0], f[1], f[2]);
   const float len = glm::length(q);
   if (!(len > 1e-6f)) return fail("a rotation cannot have zero length");
@@ -155,7 +165,9 @@ DecodeResult Codec<glm::quat>::decode(glm::quat& out, const Json& j, DecodeConte
   return {};
 }
 
-Json Codec<ObjectRef>::encode(const ObjectRef& v, const Registry&) { return encodeObjectRef(v); }
+Json Codec<ObjectRef>::encode(const ObjectRef& v, const Registry&) {
+  return encodeObjectRef(v);
+}
 DecodeResult Codec<ObjectRef>::decode(ObjectRef& out, const Json& j, DecodeContext& c) {
   if (j.is_null()) {
     out = {};
@@ -185,10 +197,12 @@ DecodeResult Codec<OpBinding>::decode(OpBinding& out, const Json& j, DecodeConte
   auto op = j.find("op");
   auto obj = j.find("object");
   if (obj == j.end()) return DecodeError{"/object", "missing"};
-  if (comp == j.end() || !comp->is_string()) return DecodeError{"/component", "expected a type name"};
+  if (comp == j.end() || !comp->is_string())
+    return DecodeError{"/component", "expected a type name"};
   if (op == j.end() || !op->is_string()) return DecodeError{"/op", "expected an operation name"};
   const TypeInfo* type = c.registry.find(comp->get<std::string>());
-  if (!type) return DecodeError{"/component", "unknown component type \"" + comp->get<std::string>() + "\""};
+  if (!type)
+    return DecodeError{"/component", "unknown component type \"" + comp->get<std::string>() + "\""};
   const OpInfo* opInfo = type->op(op->get<std::string>());
   if (!opInfo)
     return DecodeError{"/op", type->name + " has no operation \"" + op->get<std::string>() + "\""};
@@ -196,7 +210,8 @@ DecodeResult Codec<OpBinding>::decode(OpBinding& out, const Json& j, DecodeConte
   SceneObject* o = c.resolver.resolveObject(*obj, error);
   if (!o) return DecodeError{"/object", error};
   Component* target = o->component(*type);
-  if (!target) return DecodeError{"/object", "object \"" + o->hierarchyPath() + "\" has no " + type->name};
+  if (!target)
+    return DecodeError{"/object", "object \"" + o->hierarchyPath() + "\" has no " + type->name};
   out.target = CompRef<Component>(target);
   out.op = opInfo;
   return {};

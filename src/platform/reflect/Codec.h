@@ -37,7 +37,9 @@ struct DecodeError {
 };
 using DecodeResult = std::optional<DecodeError>;  // empty means success
 
-inline DecodeResult fail(std::string message) { return DecodeError{"", std::move(message)}; }
+inline DecodeResult fail(std::string message) {
+  return DecodeError{"", std::move(message)};
+}
 
 // Resolves the objects that reference values name (scene loader: hierarchy paths; console:
 // console paths).
@@ -77,7 +79,7 @@ struct Codec;
   template <>                                                            \
   struct Codec<T> {                                                      \
     static constexpr const char* kName = NAME;                           \
-    static Json encode(const T& v, const Registry& r);                    \
+    static Json encode(const T& v, const Registry& r);                   \
     static DecodeResult decode(T& out, const Json& j, DecodeContext& c); \
   };
 
@@ -163,7 +165,8 @@ struct Codec<std::vector<E>> {
     if (!j.is_array()) return fail("expected an array");
     std::vector<E> values(j.size());
     for (size_t i = 0; i < j.size(); ++i)
-      if (auto err = Codec<E>::decode(values[i], j[i], c)) return err->within("/" + std::to_string(i));
+      if (auto err = Codec<E>::decode(values[i], j[i], c))
+        return err->within("/" + std::to_string(i));
     out = std::move(values);
     return {};
   }
@@ -198,7 +201,8 @@ struct Codec<T, std::void_t<decltype(T::recordFields())>> {
     Json out = Json::object();
     std::apply(
         [&](auto... f) {
-          ((out[f.first] = Codec<std::remove_cvref_t<decltype(v.*(f.second))>>::encode(v.*(f.second), r)),
+          ((out[f.first] =
+                Codec<std::remove_cvref_t<decltype(v.*(f.second))>>::encode(v.*(f.second), r)),
            ...);
         },
         T::recordFields());
@@ -225,7 +229,8 @@ struct Codec<T, std::void_t<decltype(T::recordFields())>> {
     if (result) return result;
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool known = false;
-      std::apply([&](auto... f) { ((known = known || it.key() == f.first), ...); }, T::recordFields());
+      std::apply([&](auto... f) { ((known = known || it.key() == f.first), ...); },
+                 T::recordFields());
       if (!known) return DecodeError{"/" + it.key(), "unknown member"};
     }
     out = std::move(value);

@@ -13,8 +13,12 @@ auto findByName(const List& list, std::string_view name) -> decltype(&list[0]) {
 }
 }  // namespace
 
-const FieldInfo* TypeInfo::field(std::string_view n) const { return findByName(fields, n); }
-const OpInfo* TypeInfo::op(std::string_view n) const { return findByName(ops, n); }
+const FieldInfo* TypeInfo::field(std::string_view n) const {
+  return findByName(fields, n);
+}
+const OpInfo* TypeInfo::op(std::string_view n) const {
+  return findByName(ops, n);
+}
 const ClassFieldInfo* TypeInfo::classField(std::string_view n) const {
   return findByName(classFields, n);
 }

@@ -22,10 +22,14 @@ struct IsCompRef<CompRef<C>> : std::true_type {};
 
 template <class V>
 constexpr FieldShape shapeOf() {
-  if constexpr (std::is_same_v<V, ObjectRef>) return FieldShape::Object;
-  else if constexpr (IsCompRef<V>::value) return FieldShape::Component;
-  else if constexpr (IsVector<V>::value) return FieldShape::List;
-  else return FieldShape::Value;
+  if constexpr (std::is_same_v<V, ObjectRef>)
+    return FieldShape::Object;
+  else if constexpr (IsCompRef<V>::value)
+    return FieldShape::Component;
+  else if constexpr (IsVector<V>::value)
+    return FieldShape::List;
+  else
+    return FieldShape::Value;
 }
 
 template <class V>
@@ -51,21 +55,18 @@ class TypeBuilder {
 
   // Members may be declared in a base class of T.
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& field(std::string name, M B::*member) {
+  requires std::is_base_of_v<B, T> TypeBuilder& field(std::string name, M B::*member) {
     return add(std::move(name), member, false);
   }
   // A private field: visible to the console, not writable.
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& readOnly(std::string name, M B::*member) {
+  requires std::is_base_of_v<B, T> TypeBuilder& readOnly(std::string name, M B::*member) {
     return add(std::move(name), member, true);
   }
 
   // Wiring that scene files set and that stays fixed while the game runs (a button's target).
   template <class M, class B>
-    requires std::is_base_of_v<B, T>
-  TypeBuilder& sceneField(std::string name, M B::*member) {
+  requires std::is_base_of_v<B, T> TypeBuilder& sceneField(std::string name, M B::*member) {
     add(std::move(name), member, false);
     info_.fields.back().sceneOnly = true;
     return *this;

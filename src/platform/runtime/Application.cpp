@@ -42,7 +42,7 @@ void Application::frame(double realDelta) {
   input_.beginFrame();           // 2: the keys that went down since the last frame
   scene_->runStart();            // 3
   if (PhysicsWorld* physics = scene_->physics()) physics->advance(clock_.frameTime);  // 4
-  scene_->runFrame();            // 5
+  scene_->runFrame();                                                                 // 5
   scheduler_.runDueCalls();      // 6: only what was scheduled before this frame began
   scheduler_.runDueSequences();  // 7
   scene_->runAfterFrame();       // 8: after every per-frame update (cameras, pointers)
@@ -60,14 +60,16 @@ void Application::endFrame() {
   prefs_->autosave(clock_.realTime);
 }
 
-void Application::requestLoad(std::string nameOrIndex) { pendingLoad_ = std::move(nameOrIndex); }
+void Application::requestLoad(std::string nameOrIndex) {
+  pendingLoad_ = std::move(nameOrIndex);
+}
 
 std::unique_ptr<Scene> Application::build(std::string_view nameOrIndex,
                                           std::vector<SceneFileError>& errors) {
   const SceneCatalog::Entry* entry = catalog_->find(nameOrIndex);
   if (!entry) {
-    errors.push_back({catalog_->directory().string(), "",
-                      "no scene \"" + std::string(nameOrIndex) + "\""});
+    errors.push_back(
+        {catalog_->directory().string(), "", "no scene \"" + std::string(nameOrIndex) + "\""});
     return nullptr;
   }
   SceneFileError docError;
@@ -86,7 +88,8 @@ void Application::install(std::unique_ptr<Scene> scene) {
   scheduler_.clear();
   scene_.reset();
   scene_ = std::move(scene);
-  events_.record({{"kind", "scene"}, {"name", scene_->name()}, {"buildIndex", scene_->buildIndex()}});
+  events_.record(
+      {{"kind", "scene"}, {"name", scene_->name()}, {"buildIndex", scene_->buildIndex()}});
   scene_->goLive();
 }
 

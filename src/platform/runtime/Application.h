@@ -32,8 +32,8 @@ struct AppConfig {
   std::string firstScene = "0";     // a scene name or build index
   bool physics = true;
   uint64_t seed = 0;
-  bool echoLog = true;              // log lines also go to standard error
-  bool launchLinks = false;         // hand links to the desktop (the window does)
+  bool echoLog = true;       // log lines also go to standard error
+  bool launchLinks = false;  // hand links to the desktop (the window does)
 };
 
 class VehicleController;

@@ -13,6 +13,8 @@ std::optional<Key> keyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view keyName(Key key) { return kNames[static_cast<size_t>(key)]; }
+std::string_view keyName(Key key) {
+  return kNames[static_cast<size_t>(key)];
+}
 
 }  // namespace platform

@@ -9,9 +9,7 @@
 
 namespace platform {
 
-enum class Key : uint8_t {
-  Escape, Up, Down, Left, Right, W, A, S, D, Space, C, Enter, F11, Count
-};
+enum class Key : uint8_t { Escape, Up, Down, Left, Right, W, A, S, D, Space, C, Enter, F11, Count };
 
 std::optional<Key> keyFromName(std::string_view name);
 std::string_view keyName(Key key);
@@ -19,17 +17,20 @@ std::string_view keyName(Key key);
 constexpr int kBackKeyCode = 27;
 
 struct AnalogInput {
-  float throttle = 0.0f;   // 0..1
-  float brake = 0.0f;      // 0..1
-  float steer = 0.0f;      // -1..1 (left negative)
+  float throttle = 0.0f;  // 0..1
+  float brake = 0.0f;     // 0..1
+  float steer = 0.0f;     // -1..1 (left negative)
   bool handbrake = false;
-  bool active = false;     // a gamepad or touch control is being used
+  bool active = false;  // a gamepad or touch control is being used
 };
 
 class Input {
  public:
   // Frame boundary: what went down during the last frame is forgotten.
-  void beginFrame() { down_ = pressedSinceLastFrame_; pressedSinceLastFrame_ = {}; }
+  void beginFrame() {
+    down_ = pressedSinceLastFrame_;
+    pressedSinceLastFrame_ = {};
+  }
   void press(Key k) {
     pressedSinceLastFrame_[index(k)] = true;
     held_[index(k)] = true;

@@ -13,11 +13,14 @@ void WaitSeconds::await_suspend(std::coroutine_handle<> handle) const {
   scheduler->suspend(handle, *owner, seconds);
 }
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+  clear();
+}
 
 double Scheduler::dueAt(float seconds) const {
   // A negative or invalid delay counts as 0: the call runs on the next frame.
-  const double delay = std::isfinite(seconds) && seconds > 0.0f ? static_cast<double>(seconds) : 0.0;
+  const double delay =
+      std::isfinite(seconds) && seconds > 0.0f ? static_cast<double>(seconds) : 0.0;
   return clock_.gameTime + delay;
 }
 

@@ -7,7 +7,9 @@
 
 namespace platform {
 
-void Component::setEnabled(bool enabled) { object_->scene().setEnabled(*this, enabled); }
+void Component::setEnabled(bool enabled) {
+  object_->scene().setEnabled(*this, enabled);
+}
 
 void Component::schedule(std::string_view operation, float seconds) {
   const OpInfo* op = type_->op(operation);
@@ -20,8 +22,12 @@ void Component::schedule(std::string_view operation, float seconds) {
   app().scheduler().schedule(*this, *op, seconds);
 }
 
-WaitSeconds Component::wait(float seconds) { return {&app().scheduler(), this, seconds}; }
+WaitSeconds Component::wait(float seconds) {
+  return {&app().scheduler(), this, seconds};
+}
 
-float Component::frameTime() const { return app().clock().frameTime; }
+float Component::frameTime() const {
+  return app().clock().frameTime;
+}
 
 }  // namespace platform

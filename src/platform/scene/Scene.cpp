@@ -28,7 +28,9 @@ Scene::~Scene() {
   roots_.clear();
 }
 
-void Scene::setPhysics(std::unique_ptr<PhysicsWorld> physics) { physics_ = std::move(physics); }
+void Scene::setPhysics(std::unique_ptr<PhysicsWorld> physics) {
+  physics_ = std::move(physics);
+}
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool active) {
   auto object = std::make_unique<SceneObject>(*this, std::move(name), nextOrder_++);
@@ -152,10 +154,9 @@ void Scene::setTag(SceneObject& object, std::string tag) {
 
 void Scene::indexTag(SceneObject& object) {
   auto& list = byTag_[object.tag_];
-  auto at = std::upper_bound(list.begin(), list.end(), &object,
-                             [](const SceneObject* a, const SceneObject* b) {
-                               return a->sceneOrder_ < b->sceneOrder_;
-                             });
+  auto at = std::upper_bound(
+      list.begin(), list.end(), &object,
+      [](const SceneObject* a, const SceneObject* b) { return a->sceneOrder_ < b->sceneOrder_; });
   list.insert(at, &object);
 }
 
@@ -163,10 +164,9 @@ void Scene::unindexTag(SceneObject& object) {
   auto it = byTag_.find(object.tag_);
   if (it == byTag_.end()) return;
   auto& list = it->second;
-  auto at = std::lower_bound(list.begin(), list.end(), &object,
-                             [](const SceneObject* a, const SceneObject* b) {
-                               return a->sceneOrder_ < b->sceneOrder_;
-                             });
+  auto at = std::lower_bound(
+      list.begin(), list.end(), &object,
+      [](const SceneObject* a, const SceneObject* b) { return a->sceneOrder_ < b->sceneOrder_; });
   if (at != list.end() && *at == &object) list.erase(at);
 }
 
@@ -335,7 +335,9 @@ void Scene::deliverContact(SceneObject& volume, SceneObject& other, bool enter) 
 }
 
 namespace {
-bool byOrderKey(const Component* a, const Component* b) { return a->orderKey() < b->orderKey(); }
+bool byOrderKey(const Component* a, const Component* b) {
+  return a->orderKey() < b->orderKey();
+}
 }  // namespace
 
 }  // namespace platform

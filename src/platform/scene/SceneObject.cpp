@@ -35,10 +35,16 @@ SceneObject::~SceneObject() {
   scene_->app().objectTable().release(handle_);
 }
 
-Application& SceneObject::app() const { return scene_->app(); }
+Application& SceneObject::app() const {
+  return scene_->app();
+}
 
-void SceneObject::setTag(std::string tag) { scene_->setTag(*this, std::move(tag)); }
-void SceneObject::setActive(bool active) { scene_->setActive(*this, active); }
+void SceneObject::setTag(std::string tag) {
+  scene_->setTag(*this, std::move(tag));
+}
+void SceneObject::setActive(bool active) {
+  scene_->setActive(*this, active);
+}
 
 std::string SceneObject::hierarchyPath() const {
   if (!parent_) return name_;
@@ -52,8 +58,8 @@ SceneObject* SceneObject::child(std::string_view name) const {
 }
 
 glm::mat4 SceneObject::worldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
   return parent_ ? parent_->worldMatrix() * local : local;
 }
 
@@ -99,6 +105,8 @@ Component* SceneObject::component(std::string_view typeName) const {
   return nullptr;
 }
 
-Component& SceneObject::add(const TypeInfo& type) { return scene_->addComponent(*this, type); }
+Component& SceneObject::add(const TypeInfo& type) {
+  return scene_->addComponent(*this, type);
+}
 
 }  // namespace platform

@@ -52,9 +52,18 @@ class SceneObject {
   glm::vec3 localPosition() const { return localPosition_; }
   glm::quat localRotation() const { return localRotation_; }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalPosition(glm::vec3 p) { localPosition_ = p; touch(); }
-  void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); touch(); }
-  void setLocalScale(glm::vec3 s) { localScale_ = s; touch(); }
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    touch();
+  }
+  void setLocalRotation(glm::quat q) {
+    localRotation_ = glm::normalize(q);
+    touch();
+  }
+  void setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    touch();
+  }
   glm::vec3 position() const;
   glm::quat rotation() const;
   void setPosition(glm::vec3 world);

@@ -24,7 +24,8 @@ SceneCatalog::SceneCatalog(std::filesystem::path directory, std::vector<SceneFil
     : directory_(std::move(directory)) {
   std::error_code ec;
   std::vector<std::filesystem::path> files;
-  for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec))
+  for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end;
+       it.increment(ec))
     if (it->path().extension() == ".json") files.push_back(it->path());
   if (ec) {
     errors.push_back({directory_.string(), "", "cannot list scene files: " + ec.message()});

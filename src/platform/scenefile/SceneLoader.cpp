@@ -13,9 +13,12 @@ using Json = nlohmann::json;
 std::string pointerKey(const std::string& key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -64,8 +67,10 @@ class BuildResolver : public RefResolver {
       const size_t slash = path.find('/', start);
       const std::string part =
           path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-      if (part == "..") cursor = cursor->parent();
-      else if (part != "." && !part.empty()) cursor = cursor->child(part);
+      if (part == "..")
+        cursor = cursor->parent();
+      else if (part != "." && !part.empty())
+        cursor = cursor->child(part);
       if (slash == std::string::npos) break;
       start = slash + 1;
     }
@@ -94,12 +99,15 @@ class SceneBuilder {
         error("/" + pointerKey(it.key()), "unknown key");
     auto name = doc_.find("scene");
     auto index = doc_.find("buildIndex");
-    if (name == doc_.end() || !name->is_string()) return error("/scene", "expected a name"), nullptr;
+    if (name == doc_.end() || !name->is_string())
+      return error("/scene", "expected a name"), nullptr;
     if (index == doc_.end() || !index->is_number_integer())
       return error("/buildIndex", "expected an integer"), nullptr;
     if (auto prefabs = doc_.find("prefabs"); prefabs != doc_.end()) {
-      if (!prefabs->is_object()) error("/prefabs", "expected an object of prefabs by name");
-      else prefabs_ = &*prefabs;
+      if (!prefabs->is_object())
+        error("/prefabs", "expected an object of prefabs by name");
+      else
+        prefabs_ = &*prefabs;
     }
     auto objects = doc_.find("objects");
     if (objects == doc_.end() || !objects->is_array())
@@ -124,10 +132,12 @@ class SceneBuilder {
   };
 
   void error(std::string pointer, std::string message) {
-    if (errors_.size() < kMaxErrors) errors_.push_back({file_, std::move(pointer), std::move(message)});
+    if (errors_.size() < kMaxErrors)
+      errors_.push_back({file_, std::move(pointer), std::move(message)});
   }
 
-  SceneObject* buildObject(const Json& spec, const std::string& ptr, SceneObject* parent, int depth) {
+  SceneObject* buildObject(const Json& spec, const std::string& ptr, SceneObject* parent,
+                           int depth) {
     if (!spec.is_object()) {
       error(ptr, "expected an object");
       return nullptr;
@@ -165,9 +175,9 @@ class SceneBuilder {
   // before those of its children.
   void apply(SceneObject& object, const Json& spec, const std::string& ptr, bool mergeComponents,
              int depth, bool allowPrefab) {
-    static const char* const kKeys[] = {"name",       "tag",      "active",   "position",
-                                        "rotation",   "scale",    "components", "overrides",
-                                        "children",   "prefab",   "comment"};
+    static const char* const kKeys[] = {"name",     "tag",    "active",     "position",
+                                        "rotation", "scale",  "components", "overrides",
+                                        "children", "prefab", "comment"};
     for (auto it = spec.begin(); it != spec.end(); ++it) {
       bool known = false;
       for (const char* k : kKeys) known = known || it.key() == k;
@@ -180,18 +190,24 @@ class SceneBuilder {
     };
     const auto where = [&](const char* key) { return ptr + "/" + key; };
     if (const Json* v = at("name")) {
-      if (!v->is_string() || v->get<std::string>().empty()) error(where("name"), "expected a name");
+      if (!v->is_string() || v->get<std::string>().empty())
+        error(where("name"), "expected a name");
       else if (v->get<std::string>().find('/') != std::string::npos)
         error(where("name"), "a name cannot contain '/'");
-      else object.setName(v->get<std::string>());
+      else
+        object.setName(v->get<std::string>());
     }
     if (const Json* v = at("tag")) {
-      if (!v->is_string() || v->get<std::string>().empty()) error(where("tag"), "expected a tag");
-      else object.setTag(v->get<std::string>());
+      if (!v->is_string() || v->get<std::string>().empty())
+        error(where("tag"), "expected a tag");
+      else
+        object.setTag(v->get<std::string>());
     }
     if (const Json* v = at("active")) {
-      if (!v->is_boolean()) error(where("active"), "expected true or false");
-      else object.setActive(v->get<bool>());
+      if (!v->is_boolean())
+        error(where("active"), "expected true or false");
+      else
+        object.setActive(v->get<bool>());
     }
     glm::vec3 p;
     if (const Json* v = at("position"); v && decodeValue(p, *v, where("position")))
@@ -200,11 +216,15 @@ class SceneBuilder {
     if (const Json* v = at("rotation"); v && decodeValue(q, *v, where("rotation")))
       object.setLocalRotation(q);
     if (const Json* v = at("scale")) {
-      if (v->is_number()) object.setLocalScale(glm::vec3(v->get<float>()));
-      else if (decodeValue(p, *v, where("scale"))) object.setLocalScale(p);
+      if (v->is_number())
+        object.setLocalScale(glm::vec3(v->get<float>()));
+      else if (decodeValue(p, *v, where("scale")))
+        object.setLocalScale(p);
     }
-    if (const Json* v = at("components")) applyComponents(object, *v, where("components"), mergeComponents);
-    if (const Json* v = at("overrides"); v && allowPrefab) applyOverrides(object, *v, where("overrides"), depth);
+    if (const Json* v = at("components"))
+      applyComponents(object, *v, where("components"), mergeComponents);
+    if (const Json* v = at("overrides"); v && allowPrefab)
+      applyOverrides(object, *v, where("overrides"), depth);
     if (const Json* v = at("children")) {
       if (!v->is_array()) {
         error(where("children"), "expected an array of objects");
@@ -240,7 +260,8 @@ class SceneBuilder {
     size_t start = 0;
     while (cursor) {
       const size_t slash = path.find('/', start);
-      cursor = cursor->child(path.substr(start, slash == std::string::npos ? slash : slash - start));
+      cursor =
+          cursor->child(path.substr(start, slash == std::string::npos ? slash : slash - start));
       if (slash == std::string::npos) break;
       start = slash + 1;
     }
@@ -275,8 +296,10 @@ class SceneBuilder {
         const std::string key = it.key();
         if (key == "type" || key == "comment") continue;
         if (key == "enabled") {
-          if (!it.value().is_boolean()) error(at + "/enabled", "expected true or false");
-          else component->setEnabled(it.value().get<bool>());
+          if (!it.value().is_boolean())
+            error(at + "/enabled", "expected true or false");
+          else
+            component->setEnabled(it.value().get<bool>());
         } else if (key == "fields") {
           queueFields(*component, it.value(), at + "/fields");
         } else {
@@ -332,7 +355,8 @@ class SceneBuilder {
     for (const PendingField& p : pending_) {
       BuildResolver resolver(byPath_, p.component->object());
       DecodeContext ctx{resolver, registry_};
-      if (auto err = p.field->set(*p.component, *p.value, ctx)) error(p.pointer + err->pointer, err->message);
+      if (auto err = p.field->set(*p.component, *p.value, ctx))
+        error(p.pointer + err->pointer, err->message);
     }
   }
 

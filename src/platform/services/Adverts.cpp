@@ -13,9 +13,15 @@ std::string_view advertName(Advert advert) {
 void Adverts::request(Advert advert) {
   events_.record({{"kind", "advert"}, {"what", advertName(advert)}});
   switch (advert) {
-    case Advert::ShowBanner: bannerVisible_ = true; break;
-    case Advert::HideBanner: bannerVisible_ = false; break;
-    default: fullScreen_ = advert; break;
+    case Advert::ShowBanner:
+      bannerVisible_ = true;
+      break;
+    case Advert::HideBanner:
+      bannerVisible_ = false;
+      break;
+    default:
+      fullScreen_ = advert;
+      break;
   }
 }
 

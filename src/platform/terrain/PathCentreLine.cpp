@@ -11,7 +11,9 @@ constexpr float kSameNode = 1e-3f;
 constexpr float kMinWidth = 0.1f;
 constexpr int kMaxSamplesPerSpan = 1024;
 
-glm::vec2 xz(glm::vec3 p) { return {p.x, p.z}; }
+glm::vec2 xz(glm::vec3 p) {
+  return {p.x, p.z};
+}
 
 // Node positions in x/z with their widths and heights; nodes on top of each other count once.
 struct Node {
@@ -32,7 +34,9 @@ std::vector<Node> distinctNodes(const std::vector<PathNodeObjects>& nodes, float
 }
 
 // Centripetal knot spacing; never zero because the nodes are distinct.
-float knot(glm::vec2 a, glm::vec2 b) { return std::max(std::sqrt(glm::distance(a, b)), 1e-4f); }
+float knot(glm::vec2 a, glm::vec2 b) {
+  return std::max(std::sqrt(glm::distance(a, b)), 1e-4f);
+}
 
 // Barry and Goldman's pyramid for one span, p1 to p2, at u in [0, 1].
 glm::vec2 centripetal(glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, float u) {
@@ -53,7 +57,8 @@ glm::vec2 centripetal(glm::vec2 p0, glm::vec2 p1, glm::vec2 p2, glm::vec2 p3, fl
 glm::vec2 controlPoint(const std::vector<Node>& nodes, long long i) {
   const auto last = static_cast<long long>(nodes.size()) - 1;
   if (i < 0) return 2.0f * nodes[0].at - nodes[1].at;
-  if (i > last) return 2.0f * nodes[static_cast<size_t>(last)].at - nodes[static_cast<size_t>(last - 1)].at;
+  if (i > last)
+    return 2.0f * nodes[static_cast<size_t>(last)].at - nodes[static_cast<size_t>(last - 1)].at;
   return nodes[static_cast<size_t>(i)].at;
 }
 
@@ -71,8 +76,9 @@ PathCentreLine PathCentreLine::through(const std::vector<PathNodeObjects>& nodes
   if (n.size() < 2) return line;
   const auto pushPoint = [&](glm::vec2 at, float y, float width) {
     const float progress =
-        line.points_.empty() ? 0.0f
-                             : line.points_.back().progress + glm::distance(xz(line.points_.back().position), at);
+        line.points_.empty()
+            ? 0.0f
+            : line.points_.back().progress + glm::distance(xz(line.points_.back().position), at);
     line.points_.push_back({glm::vec3(at.x, y, at.y), width * 0.5f, progress});
   };
   for (size_t span = 0; span + 1 < n.size(); ++span) {
@@ -110,8 +116,9 @@ PathProjection PathCentreLine::projectOnSegment(size_t segment, glm::vec2 at) co
   const CentrePoint& b = points_[segment + 1];
   const glm::vec2 ab = xz(b.position) - xz(a.position);
   const float lengthSquared = glm::dot(ab, ab);
-  const float t =
-      lengthSquared > 0.0f ? std::clamp(glm::dot(at - xz(a.position), ab) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+  const float t = lengthSquared > 0.0f
+                      ? std::clamp(glm::dot(at - xz(a.position), ab) / lengthSquared, 0.0f, 1.0f)
+                      : 0.0f;
   PathProjection p;
   p.nearest = a.position + (b.position - a.position) * t;
   p.distance = glm::distance(at, xz(p.nearest));

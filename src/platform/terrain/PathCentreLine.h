@@ -13,14 +13,14 @@ namespace platform {
 struct CentrePoint {
   glm::vec3 position{0.0f};  // world space; y is the road's height
   float halfWidth = 0.0f;
-  float progress = 0.0f;     // x/z distance along the line from its start
+  float progress = 0.0f;  // x/z distance along the line from its start
 };
 
 struct PathProjection {
-  glm::vec3 nearest{0.0f};   // nearest point of the centre line, with the road's height
-  float distance = 0.0f;     // x/z distance from the queried point to `nearest`
-  float progress = 0.0f;     // x/z distance along the line to `nearest`
-  float halfWidth = 0.0f;    // half the road width there
+  glm::vec3 nearest{0.0f};  // nearest point of the centre line, with the road's height
+  float distance = 0.0f;    // x/z distance from the queried point to `nearest`
+  float progress = 0.0f;    // x/z distance along the line to `nearest`
+  float halfWidth = 0.0f;   // half the road width there
 };
 
 class PathCentreLine {

@@ -22,8 +22,8 @@ struct PathNodeObjects {
 
 // One terrain sample under a built road.
 struct TerrainPathCell {
-  float heightAtCell = 0.0f;      // world height of the ground there, after any flattening
-  glm::vec2 position{0.0f};       // world x and z of the sample
+  float heightAtCell = 0.0f;  // world height of the ground there, after any flattening
+  glm::vec2 position{0.0f};   // world x and z of the sample
   bool isAdded = false;
 
   static auto recordFields() {

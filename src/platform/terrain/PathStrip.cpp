@@ -30,8 +30,8 @@ void addRows(Mesh& mesh, const PathCentreLine& line, Terrain* terrain, int colum
     const glm::vec2 centre(points[i].position.x, points[i].position.z);
     const glm::vec2 across = line.across(i);
     for (int j = 0; j <= columns; ++j) {
-      const float offset = (static_cast<float>(j) / static_cast<float>(columns) * 2.0f - 1.0f) *
-                           points[i].halfWidth;
+      const float offset =
+          (static_cast<float>(j) / static_cast<float>(columns) * 2.0f - 1.0f) * points[i].halfWidth;
       const glm::vec3 world = groundPoint(centre + across * offset, points[i].position.y, terrain);
       mesh.vertices.push_back(glm::vec3(worldToLocal * glm::vec4(world, 1.0f)));
     }
@@ -53,7 +53,8 @@ void addNormals(Mesh& mesh) {
   mesh.normals.assign(mesh.vertices.size(), glm::vec3(0.0f));
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
-    const glm::vec3 face = glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
+    const glm::vec3 face =
+        glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
     mesh.normals[a] += face;
     mesh.normals[b] += face;
     mesh.normals[c] += face;

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 constexpr float kProfileSmoothing = 6.0f;  // world units: the spread of the Gaussian average
 constexpr float kBankWidth = 4.0f;         // narrowest blend beside the levelled strip
-constexpr float kBankSlope = 0.6f;         // steepest rise of a bank over its ground, about 31 degrees
+constexpr float kBankSlope = 0.6f;  // steepest rise of a bank over its ground, about 31 degrees
 constexpr float kSmoothstepSteepest = 1.5f;  // a smoothstep's steepest slope, over its width
 
 // Where the terrain's samples lie in the world.
@@ -91,7 +91,8 @@ std::vector<SampleNearPath> samplesNearPath(const SampleGrid& grid, const PathCe
     for (int32_t iz = box.z0; iz <= box.z1; ++iz)
       for (int32_t ix = box.x0; ix <= box.x1; ++ix) {
         const PathProjection p = line.projectOnSegment(s, grid.at(ix, iz));
-        const size_t at = static_cast<size_t>(iz - whole.z0) * width + static_cast<size_t>(ix - whole.x0);
+        const size_t at =
+            static_cast<size_t>(iz - whole.z0) * width + static_cast<size_t>(ix - whole.x0);
         if (p.distance < best[at].distance) {
           best[at] = p;
           bestReach[at] = reach[s];
@@ -101,7 +102,8 @@ std::vector<SampleNearPath> samplesNearPath(const SampleGrid& grid, const PathCe
   std::vector<SampleNearPath> out;
   for (int32_t iz = whole.z0; iz <= whole.z1; ++iz)
     for (int32_t ix = whole.x0; ix <= whole.x1; ++ix) {
-      const size_t at = static_cast<size_t>(iz - whole.z0) * width + static_cast<size_t>(ix - whole.x0);
+      const size_t at =
+          static_cast<size_t>(iz - whole.z0) * width + static_cast<size_t>(ix - whole.x0);
       if (best[at].distance <= bestReach[at]) out.push_back({ix, iz, grid.at(ix, iz), best[at]});
     }
   return out;
@@ -118,7 +120,9 @@ float smoothstep01(float s) {
 }
 
 // Every terrain triangle that the road's edge crosses lies wholly inside this distance.
-float levelledHalfWidth(float cellStep, float roadHalfWidth) { return roadHalfWidth + cellStep * 1.5f; }
+float levelledHalfWidth(float cellStep, float roadHalfWidth) {
+  return roadHalfWidth + cellStep * 1.5f;
+}
 float levelledHalfWidth(const SampleGrid& grid, float roadHalfWidth) {
   return levelledHalfWidth(grid.step(), roadHalfWidth);
 }
@@ -138,7 +142,8 @@ std::vector<float> bankReach(Terrain& terrain, const SampleGrid& grid, const Pat
   constexpr float kProbeStep = 2.0f;
   constexpr float kMargin = 1.25f;
   constexpr size_t kSpread = 12;  // segments on either side that share the widest reach
-  const float farthest = levelledHalfWidth(grid, line.maxHalfWidth()) + bankWidth(grid, terrain.size.y);
+  const float farthest =
+      levelledHalfWidth(grid, line.maxHalfWidth()) + bankWidth(grid, terrain.size.y);
   const auto& points = line.points();
   std::vector<float> own(line.segmentCount(), 0.0f);
   for (size_t s = 0; s < own.size(); ++s) {
@@ -149,7 +154,8 @@ std::vector<float> bankReach(Terrain& terrain, const SampleGrid& grid, const Pat
     for (const float side : {-1.0f, 1.0f})
       for (float d = inner; d <= farthest; d += kProbeStep) {
         const glm::vec2 at = glm::vec2(mid.x, mid.z) + across * (side * d);
-        const float ground = grid.origin.y + terrain.heightFromCorner(at.x - grid.origin.x, at.y - grid.origin.z);
+        const float ground =
+            grid.origin.y + terrain.heightFromCorner(at.x - grid.origin.x, at.y - grid.origin.z);
         const float blendEnds = inner + bankWidth(grid, ground - mid.y);
         if (d <= blendEnds) needed = std::max(needed, blendEnds);
       }
@@ -177,7 +183,8 @@ std::vector<float> smoothedProfile(const PathCentreLine& line, const std::vector
   for (size_t i = 0; i < values.size(); ++i) {
     while (points[i].progress - points[first].progress > window) ++first;
     double sum = 0.0, weights = 0.0;
-    for (size_t k = first; k < values.size() && points[k].progress - points[i].progress <= window; ++k) {
+    for (size_t k = first; k < values.size() && points[k].progress - points[i].progress <= window;
+         ++k) {
       const float d = (points[k].progress - points[i].progress) / sigma;
       const double w = std::exp(-0.5 * static_cast<double>(d * d));
       sum += w * static_cast<double>(values[k]);
@@ -208,7 +215,8 @@ void setRoadProfile(Terrain& terrain, PathCentreLine& line, bool levelled) {
 void levelTerrainUnderPath(Terrain& terrain, const PathCentreLine& line) {
   if (line.empty()) return;
   const SampleGrid grid(terrain);
-  const std::vector<SampleNearPath> near = samplesNearPath(grid, line, bankReach(terrain, grid, line));
+  const std::vector<SampleNearPath> near =
+      samplesNearPath(grid, line, bankReach(terrain, grid, line));
   // Targets first, writes after, so every blend starts from the untouched ground.
   std::vector<float> targets;
   targets.reserve(near.size());

@@ -48,7 +48,8 @@ void Terrain::generate() {
       for (int k = 0; k < 6; ++k) {
         const float u = x * std::cos(turn[k]) + z * std::sin(turn[k]);
         const float v = -x * std::sin(turn[k]) + z * std::cos(turn[k]);
-        h += amplitude * std::sin(u * frequency + phase[k]) * std::cos(v * frequency * 0.7f + phase[k]);
+        h += amplitude * std::sin(u * frequency + phase[k]) *
+             std::cos(v * frequency * 0.7f + phase[k]);
         amplitude *= 0.5f;
         frequency *= 2.0f;
       }

@@ -18,7 +18,7 @@ class Terrain : public Component {
   int32_t resolution = 129;
   std::vector<float> heights;  // normalised 0..1
   int32_t seed = 1;
-  float hillScale = 60.0f;     // world units between hill tops
+  float hillScale = 60.0f;  // world units between hill tops
 
   // Height samples, generated on first use when the scene gave none.
   const std::vector<float>& samples();

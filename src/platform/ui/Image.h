@@ -11,7 +11,7 @@ class Image : public Component {
 
   glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
   glm::vec4 borderColor{0.0f, 0.0f, 0.0f, 0.0f};
-  float rounding = 0.0f;   // corner radius in reference pixels
+  float rounding = 0.0f;       // corner radius in reference pixels
   std::string shape = "rect";  // rect, circle, arrow, lock, jeep, star
 };
 

@@ -19,8 +19,13 @@ struct CurvePoint {
   float rpm;
   float torque;
 };
-constexpr std::array<CurvePoint, 7> kCurve = {{{0.0f, 0.45f}, {0.15f, 0.6f}, {0.35f, 0.85f}, {0.55f, 1.0f},
-                                                {0.75f, 0.97f}, {0.9f, 0.9f}, {1.0f, 0.8f}}};
+constexpr std::array<CurvePoint, 7> kCurve = {{{0.0f, 0.45f},
+                                               {0.15f, 0.6f},
+                                               {0.35f, 0.85f},
+                                               {0.55f, 1.0f},
+                                               {0.75f, 0.97f},
+                                               {0.9f, 0.9f},
+                                               {1.0f, 0.8f}}};
 }  // namespace
 
 float torqueCurve(float rpmFraction) {

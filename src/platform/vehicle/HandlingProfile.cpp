@@ -5,8 +5,12 @@
 namespace platform {
 
 namespace {
-constexpr float kmh(float v) { return v / 3.6f; }
-constexpr float degrees(float d) { return d * 3.14159265f / 180.0f; }
+constexpr float kmh(float v) {
+  return v / 3.6f;
+}
+constexpr float degrees(float d) {
+  return d * 3.14159265f / 180.0f;
+}
 
 constexpr std::array<HandlingProfile, kProfileCount> kProfiles = {{
     {kmh(90.0f), 140.0f, 1.00f, 3000.0f, degrees(34.0f)},
@@ -17,7 +21,9 @@ constexpr std::array<HandlingProfile, kProfileCount> kProfiles = {{
 }};
 }  // namespace
 
-bool validProfile(int number) { return number >= 1 && number <= kProfileCount; }
+bool validProfile(int number) {
+  return number >= 1 && number <= kProfileCount;
+}
 
 const HandlingProfile& handlingProfile(int number) {
   return kProfiles[static_cast<size_t>(validProfile(number) ? number - 1 : 0)];

@@ -8,11 +8,11 @@
 namespace platform {
 
 struct HandlingProfile {
-  float topSpeed;     // m/s on flat ground
-  float peakTorque;   // N m at the crank
-  float grip;         // tyre friction coefficient
-  float brakeForce;   // N per wheel at full pedal
-  float maxSteer;     // lock angle in radians, at a standstill
+  float topSpeed;    // m/s on flat ground
+  float peakTorque;  // N m at the crank
+  float grip;        // tyre friction coefficient
+  float brakeForce;  // N per wheel at full pedal
+  float maxSteer;    // lock angle in radians, at a standstill
 };
 
 constexpr float kReferenceMass = 1200.0f;  // kg

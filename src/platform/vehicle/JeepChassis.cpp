@@ -11,11 +11,11 @@ namespace platform {
 
 namespace {
 
-constexpr float kStiffness = 30.0f;          // per unit of chassis mass, as Bullet counts it
+constexpr float kStiffness = 30.0f;  // per unit of chassis mass, as Bullet counts it
 constexpr float kCompressionDamping = 2.6f;
 constexpr float kRelaxationDamping = 3.6f;
 constexpr float kTravelCm = 22.0f;
-constexpr float kRollInfluence = 0.1f;       // keeps side grip from rolling the car over
+constexpr float kRollInfluence = 0.1f;        // keeps side grip from rolling the car over
 constexpr float kRollingResistance = 0.015f;  // share of the weight
 constexpr float kAntiRollStiffness = 25.0f;   // per unit of chassis mass, like the springs
 constexpr float kRollDamping = 4.0f;          // share of the roll rate taken out per second
@@ -49,7 +49,8 @@ btRaycastVehicle::btVehicleTuning suspension(const btRigidBody& chassis) {
 
 }  // namespace
 
-void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to,
+                               btVehicleRaycasterResult& result) {
   GroundRay ray(from, to, self_);
   world_.rayTest(from, to, ray);
   if (!ray.hasHit()) return nullptr;
@@ -59,8 +60,8 @@ void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to, btVeh
   return const_cast<btCollisionObject*>(ray.m_collisionObject);
 }
 
-JeepChassis::JeepChassis(btRigidBody& chassis, btDiscreteDynamicsWorld& world, const WheelLayout& layout,
-                         glm::vec3 centreOfMass)
+JeepChassis::JeepChassis(btRigidBody& chassis, btDiscreteDynamicsWorld& world,
+                         const WheelLayout& layout, glm::vec3 centreOfMass)
     : GroundRaycasterHolder{GroundRaycaster(world, chassis)},
       btRaycastVehicle(suspension(chassis), &chassis, &raycaster) {
   setCoordinateSystem(0, 1, 2);  // x across, y up, z forward
@@ -69,9 +70,10 @@ JeepChassis::JeepChassis(btRigidBody& chassis, btDiscreteDynamicsWorld& world, c
   // Springs hold the wheels at their rest spot when the car stands on them.
   const float sag = PhysicsWorld::kGravity / (4.0f * kStiffness);
   for (const WheelSpot& spot : layout.wheels) {
-    const glm::vec3 connection = spot.centre + glm::vec3(0.0f, kRestLength - sag, 0.0f) - centreOfMass;
-    btWheelInfo& wheel = addWheel(toBt(connection), btVector3(0, -1, 0), btVector3(-1, 0, 0), kRestLength,
-                                  WheelLayout::kRadius, tuning, spot.front);
+    const glm::vec3 connection =
+        spot.centre + glm::vec3(0.0f, kRestLength - sag, 0.0f) - centreOfMass;
+    btWheelInfo& wheel = addWheel(toBt(connection), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                  kRestLength, WheelLayout::kRadius, tuning, spot.front);
     wheel.m_rollInfluence = kRollInfluence;
   }
   resetSuspension();
@@ -111,7 +113,8 @@ void JeepChassis::dampRoll(btScalar step) {
   const btVector3 spin = body.getAngularVelocity();
   float rollRate = spin.dot(forward) * std::min(1.0f, kRollDamping * step);
   // Leaning right (towards -x) tips the car's x axis up; righting it spins about +forward.
-  const float lean = std::asin(std::clamp(body.getWorldTransform().getBasis().getColumn(0).y(), -1.0f, 1.0f));
+  const float lean =
+      std::asin(std::clamp(body.getWorldTransform().getBasis().getColumn(0).y(), -1.0f, 1.0f));
   const float excess = std::abs(lean) - kUprightFreeLean;
   if (excess > 0.0f) rollRate += (lean > 0.0f ? 1.0f : -1.0f) * kUprightRecovery * excess * step;
   body.setAngularVelocity(spin - forward * rollRate);
@@ -125,7 +128,8 @@ void JeepChassis::resistRolling(btScalar step) {
   const float along = body.getLinearVelocity().dot(forward);
   const float mass = 1.0f / body.getInvMass();
   // Never more than what stops the car, so it does not rock back and forth at rest.
-  const float impulse = std::min(kRollingResistance * mass * PhysicsWorld::kGravity * step, std::abs(along) * mass);
+  const float impulse =
+      std::min(kRollingResistance * mass * PhysicsWorld::kGravity * step, std::abs(along) * mass);
   body.applyCentralImpulse(forward * (along > 0.0f ? -impulse : impulse));
 }
 

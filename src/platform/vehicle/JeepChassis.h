@@ -13,8 +13,10 @@ namespace platform {
 // Finds the ground under a wheel: anything solid except the car itself and trigger volumes.
 class GroundRaycaster : public btVehicleRaycaster {
  public:
-  GroundRaycaster(btCollisionWorld& world, const btCollisionObject& self) : world_(world), self_(self) {}
-  void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+  GroundRaycaster(btCollisionWorld& world, const btCollisionObject& self)
+      : world_(world), self_(self) {}
+  void* castRay(const btVector3& from, const btVector3& to,
+                btVehicleRaycasterResult& result) override;
 
  private:
   btCollisionWorld& world_;

@@ -10,7 +10,9 @@ namespace {
 constexpr float kSteerRate = 3.0f;   // full lock in a third of a second
 constexpr float kCentreRate = 5.0f;  // back to straight a little faster
 
-float held(const Input& input, Key a, Key b) { return input.held(a) || input.held(b) ? 1.0f : 0.0f; }
+float held(const Input& input, Key a, Key b) {
+  return input.held(a) || input.held(b) ? 1.0f : 0.0f;
+}
 
 float ramp(float from, float to, float dt) {
   const bool centring = to == 0.0f || (from != 0.0f && (to > 0.0f) != (from > 0.0f));
@@ -34,7 +36,8 @@ DrivingInputs readPlayerControls(const Input& input, const DrivingInputs& curren
     next.brake = std::max(next.brake, std::clamp(pad.brake, 0.0f, 1.0f));
     if (pad.handbrake) next.handbrake = 1.0f;
     // A stick or touch slider is smooth already; keys still win when both are used.
-    if (keySteer == 0.0f) next.steer = std::isfinite(pad.steer) ? std::clamp(pad.steer, -1.0f, 1.0f) : 0.0f;
+    if (keySteer == 0.0f)
+      next.steer = std::isfinite(pad.steer) ? std::clamp(pad.steer, -1.0f, 1.0f) : 0.0f;
   }
   return next;
 }

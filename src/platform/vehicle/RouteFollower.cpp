@@ -10,17 +10,19 @@
 namespace platform {
 
 namespace {
-constexpr float kSearchBehind = 15.0f;   // metres of the route behind the car searched
+constexpr float kSearchBehind = 15.0f;  // metres of the route behind the car searched
 constexpr float kSearchAhead = 60.0f;
-constexpr float kLostDistance = 30.0f;   // further off than this, the whole route is searched
-constexpr float kCornerSample = 8.0f;    // metres between headings compared for a bend
-constexpr float kStuckSpeed = 1.0f;      // m/s
+constexpr float kLostDistance = 30.0f;  // further off than this, the whole route is searched
+constexpr float kCornerSample = 8.0f;   // metres between headings compared for a bend
+constexpr float kStuckSpeed = 1.0f;     // m/s
 constexpr float kStuckSeconds = 2.0f;
 constexpr float kReverseSeconds = 1.6f;
-constexpr float kMaxSteerAngle = 0.55f;  // radians of heading error that ask for full lock
+constexpr float kMaxSteerAngle = 0.55f;          // radians of heading error that ask for full lock
 const glm::vec3 kLocalRight{-1.0f, 0.0f, 0.0f};  // forward +z, up +y
 
-glm::vec2 flat(glm::vec3 v) { return {v.x, v.z}; }
+glm::vec2 flat(glm::vec3 v) {
+  return {v.x, v.z};
+}
 }  // namespace
 
 void RouteFollower::follow(const WaypointRoute& route) {

@@ -14,27 +14,29 @@ namespace platform {
 
 namespace {
 
-constexpr float kFrontDriveShare = 0.4f;      // four-wheel drive, biased to the rear
+constexpr float kFrontDriveShare = 0.4f;  // four-wheel drive, biased to the rear
 constexpr float kFrontBrakeShare = 0.58f;
-constexpr float kHandbrakeForce = 9000.0f;    // N per rear wheel: enough to lock them
-constexpr float kEngineBrakeForce = 250.0f;   // N per wheel with the pedals up
+constexpr float kHandbrakeForce = 9000.0f;     // N per rear wheel: enough to lock them
+constexpr float kEngineBrakeForce = 250.0f;    // N per wheel with the pedals up
 constexpr float kHoldingBrakeForce = 3000.0f;  // N per wheel on a parked car
-constexpr float kReverseTopSpeed = 7.0f;      // m/s
-constexpr float kGovernorBand = 0.03f;        // share of top speed over which the drive fades
-constexpr float kSteerGripMargin = 1.3f;      // full steering at speed asks this much of the tyres
-constexpr float kDriftMinSpeed = 5.0f;        // m/s
-constexpr float kDriftStartSlip = 0.22f;      // radians of rear slip
+constexpr float kReverseTopSpeed = 7.0f;       // m/s
+constexpr float kGovernorBand = 0.03f;         // share of top speed over which the drive fades
+constexpr float kSteerGripMargin = 1.3f;       // full steering at speed asks this much of the tyres
+constexpr float kDriftMinSpeed = 5.0f;         // m/s
+constexpr float kDriftStartSlip = 0.22f;       // radians of rear slip
 constexpr float kDriftEndSlip = 0.12f;
 constexpr float kDriftRearGrip = 0.7f;
 constexpr float kHandbrakeRearGrip = 0.6f;
-constexpr float kGripRecovery = 1.5f;         // share of grip regained per second
+constexpr float kGripRecovery = 1.5f;  // share of grip regained per second
 constexpr float kTurboTorque = 1.35f;
 constexpr float kTurboTopSpeed = 1.08f;
-constexpr float kDamagedTopSpeed = 0.9f;      // above half damage
-constexpr float kImpactThreshold = 5.0f;      // m/s of velocity change in one frame
-constexpr float kDamagePerImpact = 0.04f;     // per m/s beyond the threshold
+constexpr float kDamagedTopSpeed = 0.9f;   // above half damage
+constexpr float kImpactThreshold = 5.0f;   // m/s of velocity change in one frame
+constexpr float kDamagePerImpact = 0.04f;  // per m/s beyond the threshold
 
-float unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float unit(float v) {
+  return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 
 }  // namespace
 
@@ -109,14 +111,15 @@ JeepChassis* VehicleController::chassis() {
   const RigidBody* body = object().get<RigidBody>();
   btRigidBody* bulletBody = body ? world_->bulletBody(*body) : nullptr;
   if (!bulletBody) return nullptr;
-  auto rig = std::make_unique<JeepChassis>(*bulletBody, world_->bullet(), wheels_, body->centerOfMass);
+  auto rig =
+      std::make_unique<JeepChassis>(*bulletBody, world_->bullet(), wheels_, body->centerOfMass);
   return static_cast<JeepChassis*>(world_->attach(*this, *body, std::move(rig)));
 }
 
 void VehicleController::applyProfile() {
   if (!validProfile(profile)) {
-    app().log().error(object().hierarchyPath() + ": VehicleController profile " + std::to_string(profile) +
-                      " is not 1..5; using 1");
+    app().log().error(object().hierarchyPath() + ": VehicleController profile " +
+                      std::to_string(profile) + " is not 1..5; using 1");
     profile = 1;
   }
   if (profile == appliedProfile_) return;
@@ -149,15 +152,17 @@ void VehicleController::readMotion() {
   speed_ = velocity.dot(forward);
   groundSpeed_ = velocity.length();
   // Motion of the rear axle: the body's velocity plus its spin about the centre of mass.
-  const btVector3 rearAxle =
-      basis * ((rig_->getWheelInfo(2).m_chassisConnectionPointCS + rig_->getWheelInfo(3).m_chassisConnectionPointCS) * 0.5f);
+  const btVector3 rearAxle = basis * ((rig_->getWheelInfo(2).m_chassisConnectionPointCS +
+                                       rig_->getWheelInfo(3).m_chassisConnectionPointCS) *
+                                      0.5f);
   const btVector3 rear = velocity + body.getAngularVelocity().cross(rearAxle);
   rearSlip_ = std::atan2(std::abs(rear.dot(across)), std::max(std::abs(rear.dot(forward)), 1.0f));
 }
 
 float VehicleController::massScale() const {
   const RigidBody* body = object().get<RigidBody>();
-  return body && body->mass > 0.0f && std::isfinite(body->mass) ? body->mass / kReferenceMass : 1.0f;
+  return body && body->mass > 0.0f && std::isfinite(body->mass) ? body->mass / kReferenceMass
+                                                                : 1.0f;
 }
 
 // --- Steps -------------------------------------------------------------------------------
@@ -172,8 +177,8 @@ void VehicleController::inputStep() {
   if (driver) {
     driver->drive(*this);
   } else if (playerInput) {
-    const DrivingInputs now = readPlayerControls(app().input(), {throttleInput, brakeInput, handbrakeInput, steerInput},
-                                                 frameTime());
+    const DrivingInputs now = readPlayerControls(
+        app().input(), {throttleInput, brakeInput, handbrakeInput, steerInput}, frameTime());
     throttleInput = now.throttle;
     brakeInput = now.brake;
     handbrakeInput = now.handbrake;
@@ -189,7 +194,9 @@ void VehicleController::gearboxStep() {
   drivetrain_.shift(frameTime(), speed_, throttleInput, brakeInput, handbrakeInput);
 }
 
-void VehicleController::clutchStep() { drivetrain_.engage(speed_, pedal()); }
+void VehicleController::clutchStep() {
+  drivetrain_.engage(speed_, pedal());
+}
 
 void VehicleController::driftStep() {
   const float slipLimit = driftingNow ? kDriftEndSlip : kDriftStartSlip;
@@ -201,7 +208,8 @@ void VehicleController::driftStep() {
 void VehicleController::driftVariablesStep() {
   float target = driftingNow ? kDriftRearGrip : 1.0f;
   if (handbrakeInput > 0.5f) target = std::min(target, kHandbrakeRearGrip);
-  rearGrip_ = target < rearGrip_ ? target : std::min(target, rearGrip_ + kGripRecovery * frameTime());
+  rearGrip_ =
+      target < rearGrip_ ? target : std::min(target, rearGrip_ + kGripRecovery * frameTime());
   const float grip = handlingProfile(profile).grip;
   if (rig_) rig_->setGrip(grip, grip * rearGrip_);
 }
@@ -218,7 +226,8 @@ void VehicleController::brakingStep() {
   const float axle = 2.0f * handlingProfile(profile).brakeForce * toImpulse * pedalBrake;
   frontBrake_ = axle * kFrontBrakeShare;
   rearBrake_ = axle * (1.0f - kFrontBrakeShare);
-  if (pedalBrake == 0.0f && pedal() == 0.0f) frontBrake_ = rearBrake_ = kEngineBrakeForce * toImpulse;
+  if (pedalBrake == 0.0f && pedal() == 0.0f)
+    frontBrake_ = rearBrake_ = kEngineBrakeForce * toImpulse;
   const float handbrake = unit(handbrakeInput);
   if (handbrake > 0.0f) rearBrake_ = std::max(rearBrake_, handbrake * kHandbrakeForce * toImpulse);
   if (!rig_) return;
@@ -228,7 +237,8 @@ void VehicleController::brakingStep() {
 void VehicleController::soundStep() {
   if (SceneObject* child = object().child("Engine"))
     if (auto* engine = child->get<AudioSource>()) {
-      const float share = (rpm() - Drivetrain::kIdleRpm) / (Drivetrain::kRedlineRpm - Drivetrain::kIdleRpm);
+      const float share =
+          (rpm() - Drivetrain::kIdleRpm) / (Drivetrain::kRedlineRpm - Drivetrain::kIdleRpm);
       engine->pitch = 0.7f + 1.3f * std::clamp(share, 0.0f, 1.05f);
     }
   playOrStop("Tyres", driftingNow);
@@ -244,7 +254,8 @@ void VehicleController::damageStep() {
     motionKnown_ = true;
     return;
   }
-  if (change > kImpactThreshold) damage_ = std::min(1.0f, damage_ + (change - kImpactThreshold) * kDamagePerImpact);
+  if (change > kImpactThreshold)
+    damage_ = std::min(1.0f, damage_ + (change - kImpactThreshold) * kDamagePerImpact);
 }
 
 // --- What reaches the wheels -------------------------------------------------------------
@@ -269,7 +280,8 @@ float VehicleController::steeringLimit() const {
   const HandlingProfile& p = handlingProfile(profile);
   const float v2 = speed_ * speed_;
   if (v2 < 1.0f) return p.maxSteer;
-  const float grippable = std::atan(wheelbase() * kSteerGripMargin * p.grip * PhysicsWorld::kGravity / v2);
+  const float grippable =
+      std::atan(wheelbase() * kSteerGripMargin * p.grip * PhysicsWorld::kGravity / v2);
   return std::min(p.maxSteer, grippable);
 }
 

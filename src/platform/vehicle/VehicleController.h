@@ -35,17 +35,17 @@ class VehicleController : public Component {
   float handbrakeInput = 0.0f;  // 0..1
   float steerInput = 0.0f;      // -1..1, left negative; larger values are held to full lock
   bool driftingNow = false;
-  bool playerInput = false;     // read the player's keys, gamepad and touch controls
-  int32_t profile = 1;          // built-in handling, jeep 1..5
-  bool turbo = false;           // more torque and a little more top speed while set
+  bool playerInput = false;  // read the player's keys, gamepad and touch controls
+  int32_t profile = 1;       // built-in handling, jeep 1..5
+  bool turbo = false;        // more torque and a little more top speed while set
 
   bool acceptsControl() const { return switchedOn && canControl; }
 
   int32_t gear() const { return drivetrain_.gear(); }
   float rpm() const { return drivetrain_.rpm(); }
-  float speed() const { return speed_; }        // m/s along the car's forward axis
+  float speed() const { return speed_; }  // m/s along the car's forward axis
   float speedKmh() const { return speed_ * 3.6f; }
-  float damage() const { return damage_; }      // 0..1
+  float damage() const { return damage_; }  // 0..1
 
   void onEnable() override;
   void onDisable() override;
@@ -86,8 +86,8 @@ class VehicleController : public Component {
   Drivetrain drivetrain_;
   int32_t appliedProfile_ = 0;
   float speed_ = 0.0f;
-  float rearSlip_ = 0.0f;       // radians between the rear axle's heading and its motion
-  float rearGrip_ = 1.0f;       // share of the profile's grip left at the rear
+  float rearSlip_ = 0.0f;  // radians between the rear axle's heading and its motion
+  float rearGrip_ = 1.0f;  // share of the profile's grip left at the rear
   float torqueScale_ = 1.0f;
   float topSpeed_ = 0.0f;
   float damage_ = 0.0f;
@@ -95,10 +95,10 @@ class VehicleController : public Component {
   uint32_t lastPlacements_ = 0;
   bool motionKnown_ = false;
   WheelVisuals wheelVisuals_;
-  float steerAngle_ = 0.0f;     // radians at the front wheels, left positive
-  float frontBrake_ = 0.0f;     // brake impulses per wheel and step, from the braking step
+  float steerAngle_ = 0.0f;  // radians at the front wheels, left positive
+  float frontBrake_ = 0.0f;  // brake impulses per wheel and step, from the braking step
   float rearBrake_ = 0.0f;
-  float groundSpeed_ = 0.0f;    // m/s in any direction
+  float groundSpeed_ = 0.0f;  // m/s in any direction
 };
 
 }  // namespace platform

@@ -16,13 +16,13 @@ class SceneObject;
 struct WheelSpot {
   glm::vec3 centre{0.0f};  // wheel centre at rest, in the car's local frame
   bool front = false;
-  ObjectRef visual;        // the child that shows the wheel, if any
+  ObjectRef visual;  // the child that shows the wheel, if any
   glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 struct WheelLayout {
   static constexpr float kRadius = 0.4f;  // m
-  std::array<WheelSpot, 4> wheels;         // front left, front right, rear left, rear right
+  std::array<WheelSpot, 4> wheels;        // front left, front right, rear left, rear right
 };
 
 WheelLayout findWheels(const SceneObject& car);

@@ -11,7 +11,8 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 }  // namespace
 
-void WheelVisuals::update(const WheelLayout& layout, const JeepChassis* rig, float steer, bool rearLocked) {
+void WheelVisuals::update(const WheelLayout& layout, const JeepChassis* rig, float steer,
+                          bool rearLocked) {
   // A new rig starts counting its wheel rotation from zero.
   const bool rigChanged = rig != lastRig_;
   lastRig_ = rig;

@@ -23,11 +23,17 @@ class Noise {
   uint32_t state_ = 22222u;
 };
 
-size_t samplesFor(float seconds, int rate) { return static_cast<size_t>(seconds * static_cast<float>(rate)); }
+size_t samplesFor(float seconds, int rate) {
+  return static_cast<size_t>(seconds * static_cast<float>(rate));
+}
 
-float time(size_t i, int rate) { return static_cast<float>(i) / static_cast<float>(rate); }
+float time(size_t i, int rate) {
+  return static_cast<float>(i) / static_cast<float>(rate);
+}
 
-float noteHz(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float noteHz(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 void normalise(std::vector<float>& s, float peak) {
   float most = 0.0f;
@@ -37,15 +43,17 @@ void normalise(std::vector<float>& s, float peak) {
 }
 
 // A plucked note: quick attack, exponential decay.
-void pluck(std::vector<float>& out, int rate, float at, float hz, float length, float level, float brightness) {
+void pluck(std::vector<float>& out, int rate, float at, float hz, float length, float level,
+           float brightness) {
   const size_t first = samplesFor(at, rate);
   const size_t count = samplesFor(length, rate);
   for (size_t i = 0; i < count && first + i < out.size(); ++i) {
     const float t = time(i, rate);
     const float envelope = std::min(t * 200.0f, 1.0f) * std::exp(-t * 6.0f / length);
     const float phase = kTwoPi * hz * t;
-    out[first + i] += level * envelope * (std::sin(phase) + brightness * std::sin(2.0f * phase) * 0.5f +
-                                          brightness * std::sin(3.0f * phase) * 0.25f);
+    out[first + i] += level * envelope *
+                      (std::sin(phase) + brightness * std::sin(2.0f * phase) * 0.5f +
+                       brightness * std::sin(3.0f * phase) * 0.25f);
   }
 }
 
@@ -76,7 +84,8 @@ std::vector<float> music(int rate) {
   constexpr float kBeat = 0.5f;  // 120 beats a minute, four bars of four
   std::vector<float> out(samplesFor(16 * kBeat, rate), 0.0f);
   // A minor, F, C, G: semitones from A4 of each chord's notes.
-  constexpr std::array<std::array<int, 3>, 4> kChords = {{{0, 3, 7}, {-4, 0, 3}, {3, 7, 10}, {-2, 2, 5}}};
+  constexpr std::array<std::array<int, 3>, 4> kChords = {
+      {{0, 3, 7}, {-4, 0, 3}, {3, 7, 10}, {-2, 2, 5}}};
   Noise noise;
   for (int bar = 0; bar < 4; ++bar) {
     const auto& chord = kChords[static_cast<size_t>(bar)];
@@ -93,8 +102,10 @@ std::vector<float> music(int rate) {
     }
     for (int beat = 0; beat < 4; ++beat) {
       const float at = start + static_cast<float>(beat) * kBeat;
-      if (beat % 2 == 0) kick(out, rate, at);
-      else hiss(out, rate, at, 0.16f, 0.35f, noise);
+      if (beat % 2 == 0)
+        kick(out, rate, at);
+      else
+        hiss(out, rate, at, 0.16f, 0.35f, noise);
       hiss(out, rate, at + kBeat * 0.5f, 0.04f, 0.15f, noise);
     }
   }
@@ -111,7 +122,8 @@ std::vector<float> engine(int rate) {
     const float t = time(i, rate);
     const float firing = 0.6f + 0.4f * std::sin(kTwoPi * 25.0f * t);
     float tone = 0.0f;
-    for (int k = 1; k <= 8; ++k) tone += std::sin(kTwoPi * 50.0f * static_cast<float>(k) * t) / static_cast<float>(k);
+    for (int k = 1; k <= 8; ++k)
+      tone += std::sin(kTwoPi * 50.0f * static_cast<float>(k) * t) / static_cast<float>(k);
     rumble += (noise.next() - rumble) * 0.05f;
     out[i] = firing * (tone * 0.8f + rumble * 2.0f);
   }
@@ -153,8 +165,9 @@ std::vector<float> chime(int rate) {
       const float t = time(i, rate);
       const float envelope = std::min(t * 400.0f, 1.0f) * std::exp(-t * 4.5f);
       // A bell's partials are not whole multiples.
-      out[first + i] += envelope * (std::sin(kTwoPi * hz * t) + 0.4f * std::sin(kTwoPi * hz * 2.76f * t) +
-                                    0.15f * std::sin(kTwoPi * hz * 5.4f * t));
+      out[first + i] +=
+          envelope * (std::sin(kTwoPi * hz * t) + 0.4f * std::sin(kTwoPi * hz * 2.76f * t) +
+                      0.15f * std::sin(kTwoPi * hz * 5.4f * t));
     }
   }
   normalise(out, 0.35f);

@@ -37,7 +37,8 @@ void Mixer::render(float* stereo, size_t frames) {
   std::fill(stereo, stereo + frames * 2, 0.0f);
   for (auto& [key, voice] : voices_)
     if (voice.sounding) mixVoice(voice, stereo, frames);
-  for (size_t i = 0; i < frames * 2; ++i) stereo[i] = std::clamp(stereo[i] * kMasterGain, -1.0f, 1.0f);
+  for (size_t i = 0; i < frames * 2; ++i)
+    stereo[i] = std::clamp(stereo[i] * kMasterGain, -1.0f, 1.0f);
 }
 
 void Mixer::mixVoice(Voice& v, float* stereo, size_t frames) {
@@ -71,8 +72,8 @@ void Mixer::mixVoice(Voice& v, float* stereo, size_t frames) {
 }
 
 size_t Mixer::soundingVoices() const {
-  return static_cast<size_t>(std::count_if(voices_.begin(), voices_.end(),
-                                           [](const auto& entry) { return entry.second.sounding; }));
+  return static_cast<size_t>(std::count_if(
+      voices_.begin(), voices_.end(), [](const auto& entry) { return entry.second.sounding; }));
 }
 
 }  // namespace platform::shell

@@ -2,9 +2,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Application.h"
-#include "platform/shell/render/ComponentLookup.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/audio/ClipLibrary.h"
+#include "platform/shell/render/ComponentLookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +39,8 @@ SoundSnapshot soundOf(const Scene& scene, const ClipLibrary& clips, uint64_t epo
       const auto* source = static_cast<const AudioSource*>(components[i].get());
       const ObjectHandle h = o->handle();
       SourceState s;
-      s.key = (static_cast<uint64_t>(h.index) << 32) | (static_cast<uint64_t>(h.generation & 0xffffffu) << 8) |
-              (i & 0xffu);
+      s.key = (static_cast<uint64_t>(h.index) << 32) |
+              (static_cast<uint64_t>(h.generation & 0xffffffu) << 8) | (i & 0xffu);
       s.clip = clips.indexOf(source->clip);
       s.loop = source->loop;
       s.playing = source->playing();

@@ -14,12 +14,12 @@ namespace platform::shell {
 class ClipLibrary;
 
 struct SourceState {
-  uint64_t key = 0;     // which source (its object and place on it)
-  int clip = 0;         // index in the clip library
+  uint64_t key = 0;  // which source (its object and place on it)
+  int clip = 0;      // index in the clip library
   bool loop = false;
   bool playing = false;
   int32_t playCount = 0;  // grows each time the source starts
-  float gain = 1.0f;    // 0 when muted or when nobody listens
+  float gain = 1.0f;      // 0 when muted or when nobody listens
   float pitch = 1.0f;
 };
 

@@ -46,13 +46,16 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void GpuMesh::draw() const { draw(0, static_cast<uint32_t>(indexCount_)); }
+void GpuMesh::draw() const {
+  draw(0, static_cast<uint32_t>(indexCount_));
+}
 
 void GpuMesh::draw(uint32_t first, uint32_t count) const {
   glBindVertexArray(vao_);
   // The offset into the bound index buffer is passed where a pointer would be.
   const auto offset = static_cast<uintptr_t>(first) * sizeof(uint32_t);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace platform::shell

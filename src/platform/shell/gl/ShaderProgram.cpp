@@ -11,11 +11,15 @@ namespace {
 
 std::string infoLog(GLuint object, bool isProgram) {
   GLint length = 0;
-  if (isProgram) glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  if (isProgram)
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  else
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> text(static_cast<size_t>(length > 0 ? length : 1), '\0');
-  if (isProgram) glGetProgramInfoLog(object, length, nullptr, text.data());
-  else glGetShaderInfoLog(object, length, nullptr, text.data());
+  if (isProgram)
+    glGetProgramInfoLog(object, length, nullptr, text.data());
+  else
+    glGetShaderInfoLog(object, length, nullptr, text.data());
   return std::string(text.data());
 }
 
@@ -55,11 +59,14 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
   }
 }
 
-ShaderProgram::~ShaderProgram() { glDeleteProgram(id_); }
+ShaderProgram::~ShaderProgram() {
+  glDeleteProgram(id_);
+}
 
 GLint ShaderProgram::location(const std::string& name) {
   auto it = locations_.find(name);
-  if (it == locations_.end()) it = locations_.emplace(name, glGetUniformLocation(id_, name.c_str())).first;
+  if (it == locations_.end())
+    it = locations_.emplace(name, glGetUniformLocation(id_, name.c_str())).first;
   return it->second;
 }
 

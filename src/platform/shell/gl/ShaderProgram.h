@@ -26,7 +26,9 @@ class ShaderProgram {
   void set(const std::string& name, float value) { glUniform1f(location(name), value); }
   void set(const std::string& name, glm::vec2 v) { glUniform2f(location(name), v.x, v.y); }
   void set(const std::string& name, glm::vec3 v) { glUniform3f(location(name), v.x, v.y, v.z); }
-  void set(const std::string& name, glm::vec4 v) { glUniform4f(location(name), v.x, v.y, v.z, v.w); }
+  void set(const std::string& name, glm::vec4 v) {
+    glUniform4f(location(name), v.x, v.y, v.z, v.w);
+  }
   void set(const std::string& name, const glm::mat3& m);
   void set(const std::string& name, const glm::mat4& m);
 

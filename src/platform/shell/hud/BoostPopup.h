@@ -10,6 +10,7 @@ struct ImDrawList;
 namespace platform::shell {
 
 bool isBoostPopup(const UiElement& e);
-void drawBoostPopup(ImDrawList& list, const FontSet& fonts, const UiElement& e, float scale, double seconds);
+void drawBoostPopup(ImDrawList& list, const FontSet& fonts, const UiElement& e, float scale,
+                    double seconds);
 
 }  // namespace platform::shell

@@ -45,8 +45,10 @@ HudReadout readHud(const Scene& scene) {
   const Component* controller = car && type ? car->component(*type) : nullptr;
   if (!controller) return hud;
   hud.hasCar = true;
-  if (auto v = readField(*controller, "speedKmh"); v && v->is_number()) hud.speedKmh = std::abs(v->get<float>());
-  if (auto g = readField(*controller, "gear"); g && g->is_number_integer()) hud.gear = g->get<int>();
+  if (auto v = readField(*controller, "speedKmh"); v && v->is_number())
+    hud.speedKmh = std::abs(v->get<float>());
+  if (auto g = readField(*controller, "gear"); g && g->is_number_integer())
+    hud.gear = g->get<int>();
   const auto on = readField(*controller, "switchedOn");
   const auto control = readField(*controller, "canControl");
   hud.driving = controller->live() && on && on->is_boolean() && on->get<bool>() &&

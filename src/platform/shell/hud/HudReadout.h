@@ -18,7 +18,7 @@ struct HudReadout {
   bool hasCar = false;      // a "Player" car with a vehicle controller
   float speedKmh = 0.0f;
   std::optional<int> gear;
-  bool driving = false;     // the player's controller accepts control
+  bool driving = false;  // the player's controller accepts control
 };
 
 // The HUD's boost popup while it is on screen: the object whose Animator has the "nos" parameter.

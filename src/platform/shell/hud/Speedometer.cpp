@@ -26,8 +26,8 @@ glm::vec2 onCircle(glm::vec2 centre, float radius, float angle) {
 
 }  // namespace
 
-void drawSpeedometer(ImDrawList& list, const FontSet& fonts, const HudReadout& hud, glm::vec2 screen,
-                     bool clearOfCorners) {
+void drawSpeedometer(ImDrawList& list, const FontSet& fonts, const HudReadout& hud,
+                     glm::vec2 screen, bool clearOfCorners) {
   UILayout place;
   place.rect = clearOfCorners ? kMiddleDial : kCornerDial;
   place.anchor = clearOfCorners ? glm::vec2(0.5f, 1.0f) : glm::vec2(1.0f, 1.0f);
@@ -44,20 +44,21 @@ void drawSpeedometer(ImDrawList& list, const FontSet& fonts, const HudReadout& h
   list.PathStroke(toImColour({1, 1, 1, 0.12f}), 0, 9.0f * scale);
   if (fraction > 0.005f) {
     // Orange turning red towards the top of the dial.
-    const glm::vec4 hot = glm::mix(glm::vec4(0.96f, 0.62f, 0.12f, 1.0f), glm::vec4(0.95f, 0.2f, 0.15f, 1.0f),
-                                   fraction * fraction);
+    const glm::vec4 hot = glm::mix(glm::vec4(0.96f, 0.62f, 0.12f, 1.0f),
+                                   glm::vec4(0.95f, 0.2f, 0.15f, 1.0f), fraction * fraction);
     list.PathArcTo(toIm(centre), band, kStart, kStart + kSweep * fraction, 48);
     list.PathStroke(toImColour(hot), 0, 9.0f * scale);
   }
   for (int tick = 0; tick <= 10; ++tick) {
     const float a = kStart + kSweep * static_cast<float>(tick) / 10.0f;
     const float inner = tick % 2 ? 0.62f : 0.57f;
-    list.AddLine(toIm(onCircle(centre, radius * inner, a)), toIm(onCircle(centre, radius * 0.68f, a)),
-                 toImColour({1, 1, 1, 0.55f}), (tick % 2 ? 1.5f : 2.5f) * scale);
+    list.AddLine(toIm(onCircle(centre, radius * inner, a)),
+                 toIm(onCircle(centre, radius * 0.68f, a)), toImColour({1, 1, 1, 0.55f}),
+                 (tick % 2 ? 1.5f : 2.5f) * scale);
   }
   const float needle = kStart + kSweep * fraction;
-  list.AddLine(toIm(centre), toIm(onCircle(centre, radius * 0.66f, needle)), toImColour({1.0f, 0.3f, 0.2f, 1.0f}),
-               3.5f * scale);
+  list.AddLine(toIm(centre), toIm(onCircle(centre, radius * 0.66f, needle)),
+               toImColour({1.0f, 0.3f, 0.2f, 1.0f}), 3.5f * scale);
   list.AddCircleFilled(toIm(centre), 6.0f * scale, toImColour({0.9f, 0.9f, 0.92f, 1.0f}), 16);
 
   TextStyle figures;
@@ -68,7 +69,8 @@ void drawSpeedometer(ImDrawList& list, const FontSet& fonts, const HudReadout& h
   unit.pixels = 14.0f * scale;
   unit.colour = {1, 1, 1, 0.7f};
   std::string caption = "km/h";
-  if (hud.gear) caption += *hud.gear < 0 ? "   R" : *hud.gear == 0 ? "   N" : "   " + std::to_string(*hud.gear);
+  if (hud.gear)
+    caption += *hud.gear < 0 ? "   R" : *hud.gear == 0 ? "   N" : "   " + std::to_string(*hud.gear);
   drawText(list, fonts, caption, {r.x, centre.y + radius * 0.55f, r.z, radius * 0.3f}, unit);
 }
 

@@ -14,7 +14,7 @@ namespace platform::shell {
 inline constexpr float kDialTopSpeed = 200.0f;  // km/h at the end of the arc
 
 // `clearOfCorners`: the touch pedals take the bottom corners, so the dial moves to the middle.
-void drawSpeedometer(ImDrawList& list, const FontSet& fonts, const HudReadout& hud, glm::vec2 screen,
-                     bool clearOfCorners);
+void drawSpeedometer(ImDrawList& list, const FontSet& fonts, const HudReadout& hud,
+                     glm::vec2 screen, bool clearOfCorners);
 
 }  // namespace platform::shell

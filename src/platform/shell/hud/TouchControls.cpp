@@ -26,7 +26,9 @@ const std::array<ControlLook, 5> kLooks = {{
     {{950, 455, 130, 74}, {1, 1}, "DRIFT", {0.35f, 0.38f, 0.44f, 0.6f}},
 }};
 
-bool inside(glm::vec4 r, glm::vec2 p) { return p.x >= r.x && p.y >= r.y && p.x < r.x + r.z && p.y < r.y + r.w; }
+bool inside(glm::vec4 r, glm::vec2 p) {
+  return p.x >= r.x && p.y >= r.y && p.x < r.x + r.z && p.y < r.y + r.w;
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ AnalogInput TouchControls::analog(glm::vec2 screen) const {
   a.active = true;
   a.throttle = pressed(l, Control::Throttle) ? 1.0f : 0.0f;
   a.brake = pressed(l, Control::Brake) ? 1.0f : 0.0f;
-  a.steer = (pressed(l, Control::SteerRight) ? 1.0f : 0.0f) - (pressed(l, Control::SteerLeft) ? 1.0f : 0.0f);
+  a.steer = (pressed(l, Control::SteerRight) ? 1.0f : 0.0f) -
+            (pressed(l, Control::SteerLeft) ? 1.0f : 0.0f);
   a.handbrake = pressed(l, Control::Handbrake);
   return a;
 }
@@ -76,10 +79,12 @@ void TouchControls::draw(ImDrawList& list, const FontSet& fonts, glm::vec2 scree
   for (size_t i = 0; i < kLooks.size(); ++i) {
     const glm::vec4 r = l[i];
     const bool down = pressed(l, static_cast<Control>(i));
-    const glm::vec4 colour = down ? withAlpha(lighter(kLooks[i].colour, 0.2f), 0.85f) : kLooks[i].colour;
-    list.AddRectFilled(ImVec2(r.x, r.y), ImVec2(r.x + r.z, r.y + r.w), toImColour(colour), 22.0f * scale);
-    list.AddRect(ImVec2(r.x, r.y), ImVec2(r.x + r.z, r.y + r.w), toImColour({1, 1, 1, 0.35f}), 22.0f * scale, 0,
-                 2.0f * scale);
+    const glm::vec4 colour =
+        down ? withAlpha(lighter(kLooks[i].colour, 0.2f), 0.85f) : kLooks[i].colour;
+    list.AddRectFilled(ImVec2(r.x, r.y), ImVec2(r.x + r.z, r.y + r.w), toImColour(colour),
+                       22.0f * scale);
+    list.AddRect(ImVec2(r.x, r.y), ImVec2(r.x + r.z, r.y + r.w), toImColour({1, 1, 1, 0.35f}),
+                 22.0f * scale, 0, 2.0f * scale);
     TextStyle style;
     style.pixels = (i < 2 ? 64.0f : 24.0f) * scale;
     drawText(list, fonts, kLooks[i].caption, r, style);

@@ -30,7 +30,8 @@ class InputRouter {
 
  private:
   void key(const SDL_KeyboardEvent& e, Application& app, GameScreen& screen, Window& window);
-  void padButton(const SDL_ControllerButtonEvent& e, Application& app, GameScreen& screen, glm::vec2 size);
+  void padButton(const SDL_ControllerButtonEvent& e, Application& app, GameScreen& screen,
+                 glm::vec2 size);
   void back(Application& app, GameScreen& screen);
 
   Gamepads pads_;

@@ -15,9 +15,9 @@ namespace {
 
 struct Footprint {
   std::string_view shape;
-  glm::vec2 size;    // metres across (x) and along (z), before the object's scale; the rim
-                     // that fades out reaches a little beyond the shape
-  float contactY;    // the height in the shape where it meets the ground
+  glm::vec2 size;  // metres across (x) and along (z), before the object's scale; the rim
+                   // that fades out reaches a little beyond the shape
+  float contactY;  // the height in the shape where it meets the ground
   float strength;
 };
 
@@ -48,7 +48,8 @@ std::optional<Ground> terrainUnder(const SceneView& view, glm::vec3 at) {
     if (item.kind != DrawItem::Kind::Terrain) continue;
     const glm::vec3 corner(item.model[3]);
     const glm::vec3 size = item.terrain->size;
-    if (at.x < corner.x || at.z < corner.z || at.x > corner.x + size.x || at.z > corner.z + size.z) continue;
+    if (at.x < corner.x || at.z < corner.z || at.x > corner.x + size.x || at.z > corner.z + size.z)
+      continue;
     return Ground{item.terrain->heightAt(at.x, at.z), item.terrain->normalAt(at.x, at.z)};
   }
   return std::nullopt;
@@ -56,7 +57,8 @@ std::optional<Ground> terrainUnder(const SceneView& view, glm::vec3 at) {
 
 ShadowSpot spotFor(const SceneView& view, const DrawItem& item, const Footprint& f) {
   const glm::vec3 contact(item.model * glm::vec4(0.0f, f.contactY, 0.0f, 1.0f));
-  const glm::vec3 scale(glm::length(glm::vec3(item.model[0])), 1.0f, glm::length(glm::vec3(item.model[2])));
+  const glm::vec3 scale(glm::length(glm::vec3(item.model[0])), 1.0f,
+                        glm::length(glm::vec3(item.model[2])));
   Ground ground{contact.y, glm::vec3(0.0f, 1.0f, 0.0f)};
   float strength = f.strength;
   if (const auto terrain = terrainUnder(view, contact)) {
@@ -69,9 +71,10 @@ ShadowSpot spotFor(const SceneView& view, const DrawItem& item, const Footprint&
   forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, 1.0f);
   const glm::vec3 right = glm::cross(up, forward);
   ShadowSpot spot;
-  spot.model = glm::mat4(glm::vec4(right * f.size.x * scale.x, 0.0f), glm::vec4(up, 0.0f),
-                         glm::vec4(forward * f.size.y * scale.z, 0.0f),
-                         glm::vec4(glm::vec3(contact.x, ground.height, contact.z) + up * kLift, 1.0f));
+  spot.model =
+      glm::mat4(glm::vec4(right * f.size.x * scale.x, 0.0f), glm::vec4(up, 0.0f),
+                glm::vec4(forward * f.size.y * scale.z, 0.0f),
+                glm::vec4(glm::vec3(contact.x, ground.height, contact.z) + up * kLift, 1.0f));
   spot.strength = strength;
   return spot;
 }
@@ -120,7 +123,8 @@ std::vector<ShadowSpot> contactShadows(const SceneView& view) {
 
 ShadowPass::ShadowPass() : program_(kVertex, kFragment) {}
 
-void ShadowPass::draw(const std::vector<ShadowSpot>& spots, const CameraView& view, float fogDensity) {
+void ShadowPass::draw(const std::vector<ShadowSpot>& spots, const CameraView& view,
+                      float fogDensity) {
   if (spots.empty()) return;
   program_.use();
   program_.set("uViewProjection", view.viewProjection());

@@ -11,7 +11,8 @@ Frustum::Frustum(const glm::mat4& m) {
 bool Frustum::mayContain(glm::vec3 lo, glm::vec3 hi) const {
   for (const glm::vec4& p : planes_) {
     // The box's corner furthest along the plane's normal.
-    const glm::vec3 far(p.x >= 0.0f ? hi.x : lo.x, p.y >= 0.0f ? hi.y : lo.y, p.z >= 0.0f ? hi.z : lo.z);
+    const glm::vec3 far(p.x >= 0.0f ? hi.x : lo.x, p.y >= 0.0f ? hi.y : lo.y,
+                        p.z >= 0.0f ? hi.z : lo.z);
     if (glm::dot(glm::vec3(p), far) + p.w < 0.0f) return false;
   }
   return true;

@@ -26,7 +26,8 @@ MeshData meshData(const Mesh& mesh) {
 
 const GpuMesh& GpuCache::shape(const std::string& name) {
   auto it = shapes_.find(name);
-  if (it == shapes_.end()) it = shapes_.emplace(name, std::make_unique<GpuMesh>(buildShape(name))).first;
+  if (it == shapes_.end())
+    it = shapes_.emplace(name, std::make_unique<GpuMesh>(buildShape(name))).first;
   return *it->second;
 }
 

@@ -38,7 +38,8 @@ const glm::vec3 kRock{0.47f, 0.45f, 0.42f};
 glm::vec3 groundColour(float height, float slope, glm::vec2 at) {
   const float patch = valueNoise(at * 0.045f);
   const float grain = valueNoise(at * 0.6f + glm::vec2(17.0f, 5.0f));
-  glm::vec3 c = glm::mix(kLush, kDry, std::clamp(height * 1.1f + (patch - 0.5f) * 0.5f, 0.0f, 1.0f));
+  glm::vec3 c =
+      glm::mix(kLush, kDry, std::clamp(height * 1.1f + (patch - 0.5f) * 0.5f, 0.0f, 1.0f));
   c = glm::mix(c, kEarth, smoothstep(0.12f, 0.3f, slope + (grain - 0.5f) * 0.08f));
   return glm::mix(c, kRock, smoothstep(0.32f, 0.5f, slope));
 }

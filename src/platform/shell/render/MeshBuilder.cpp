@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-glm::vec3 transformPoint(const glm::mat4& m, glm::vec3 p) { return glm::vec3(m * glm::vec4(p, 1.0f)); }
+glm::vec3 transformPoint(const glm::mat4& m, glm::vec3 p) {
+  return glm::vec3(m * glm::vec4(p, 1.0f));
+}
 
 glm::vec3 transformNormal(const glm::mat3& m, glm::vec3 n) {
   const glm::vec3 t = m * n;
@@ -19,7 +21,9 @@ glm::vec3 transformNormal(const glm::mat3& m, glm::vec3 n) {
   return length > 1e-8f ? t / length : glm::vec3(0.0f, 1.0f, 0.0f);
 }
 
-glm::mat3 normalMatrix(const glm::mat4& m) { return glm::transpose(glm::inverse(glm::mat3(m))); }
+glm::mat3 normalMatrix(const glm::mat4& m) {
+  return glm::transpose(glm::inverse(glm::mat3(m)));
+}
 
 // A repeatable pseudo-random number in 0..1 for a seed and an index.
 float hash01(uint32_t seed, uint32_t index) {
@@ -117,8 +121,10 @@ void MeshBuilder::cylinder(const glm::mat4& transform, glm::vec4 colour, int seg
     }
     for (int i = 0; i < segments; ++i) {
       const uint32_t p = ring + static_cast<uint32_t>(i);
-      if (y > 0) triangle(centre, p, p + 1);
-      else triangle(centre, p + 1, p);
+      if (y > 0)
+        triangle(centre, p, p + 1);
+      else
+        triangle(centre, p + 1, p);
     }
   }
 }
@@ -130,7 +136,8 @@ void MeshBuilder::sphere(const glm::mat4& transform, glm::vec4 colour, int rings
     const float polar = 3.14159265f * static_cast<float>(r) / static_cast<float>(rings);
     for (int s = 0; s <= segments; ++s) {
       const float a = kTwoPi * static_cast<float>(s) / static_cast<float>(segments);
-      const glm::vec3 unit(std::sin(polar) * std::sin(a), std::cos(polar), std::sin(polar) * std::cos(a));
+      const glm::vec3 unit(std::sin(polar) * std::sin(a), std::cos(polar),
+                           std::sin(polar) * std::cos(a));
       vertex(transformPoint(transform, unit * 0.5f), transformNormal(normals, unit), colour);
     }
   }
@@ -144,7 +151,8 @@ void MeshBuilder::sphere(const glm::mat4& transform, glm::vec4 colour, int rings
     }
 }
 
-void MeshBuilder::lump(const glm::mat4& transform, glm::vec4 colour, float roughness, uint32_t seed) {
+void MeshBuilder::lump(const glm::mat4& transform, glm::vec4 colour, float roughness,
+                       uint32_t seed) {
   constexpr int kRings = 6, kSegments = 9;
   std::vector<glm::vec3> points;
   for (int r = 0; r <= kRings; ++r) {
@@ -152,9 +160,12 @@ void MeshBuilder::lump(const glm::mat4& transform, glm::vec4 colour, float rough
     for (int s = 0; s <= kSegments; ++s) {
       const float a = kTwoPi * static_cast<float>(s % kSegments) / kSegments;
       // The seam and the poles share their radius so that the surface stays closed.
-      const uint32_t key = r == 0 ? 0u : r == kRings ? 1u : static_cast<uint32_t>(2 + r * kSegments + s % kSegments);
+      const uint32_t key = r == 0        ? 0u
+                           : r == kRings ? 1u
+                                         : static_cast<uint32_t>(2 + r * kSegments + s % kSegments);
       const float radius = 0.5f * (1.0f + roughness * (hash01(seed, key) - 0.5f) * 2.0f);
-      const glm::vec3 unit(std::sin(polar) * std::sin(a), std::cos(polar), std::sin(polar) * std::cos(a));
+      const glm::vec3 unit(std::sin(polar) * std::sin(a), std::cos(polar),
+                           std::sin(polar) * std::cos(a));
       points.push_back(transformPoint(transform, unit * radius));
     }
   }
@@ -172,7 +183,9 @@ void MeshBuilder::prism(const glm::mat4& transform, const std::vector<glm::vec2>
   const float half = depth * 0.5f;
   // Caps as fans: fine for the convex outlines the shapes use.
   for (size_t i = 1; i + 1 < outline.size(); ++i) {
-    const auto p = [&](size_t k, float z) { return transformPoint(transform, glm::vec3(outline[k], z)); };
+    const auto p = [&](size_t k, float z) {
+      return transformPoint(transform, glm::vec3(outline[k], z));
+    };
     facet(p(0, half), p(i, half), p(i + 1, half), colour);
     facet(p(0, -half), p(i + 1, -half), p(i, -half), colour);
   }

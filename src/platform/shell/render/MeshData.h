@@ -22,8 +22,14 @@ struct MeshData {
 
 // Paint that takes the object's colour; trim that keeps its own.
 inline constexpr glm::vec4 kPaint{1.0f, 1.0f, 1.0f, 1.0f};
-inline glm::vec4 fixedColour(float r, float g, float b) { return {r, g, b, 0.0f}; }
-inline glm::vec4 fixedColour(glm::vec4 c) { return {c.r, c.g, c.b, 0.0f}; }
-inline glm::vec4 tinted(float r, float g, float b) { return {r, g, b, 1.0f}; }
+inline glm::vec4 fixedColour(float r, float g, float b) {
+  return {r, g, b, 0.0f};
+}
+inline glm::vec4 fixedColour(glm::vec4 c) {
+  return {c.r, c.g, c.b, 0.0f};
+}
+inline glm::vec4 tinted(float r, float g, float b) {
+  return {r, g, b, 1.0f};
+}
 
 }  // namespace platform::shell

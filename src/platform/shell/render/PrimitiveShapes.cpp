@@ -4,16 +4,26 @@
 
 namespace platform::shell::shapes {
 
-void box(MeshBuilder& b) { b.box(glm::mat4(1.0f), kPaint); }
+void box(MeshBuilder& b) {
+  b.box(glm::mat4(1.0f), kPaint);
+}
 
-void sphere(MeshBuilder& b) { b.sphere(glm::mat4(1.0f), kPaint, 16, 24); }
+void sphere(MeshBuilder& b) {
+  b.sphere(glm::mat4(1.0f), kPaint, 16, 24);
+}
 
-void cylinder(MeshBuilder& b) { b.cylinder(glm::mat4(1.0f), kPaint, 48); }
+void cylinder(MeshBuilder& b) {
+  b.cylinder(glm::mat4(1.0f), kPaint, 48);
+}
 
-void cone(MeshBuilder& b) { b.cylinder(glm::mat4(1.0f), kPaint, 32, 0.0f); }
+void cone(MeshBuilder& b) {
+  b.cylinder(glm::mat4(1.0f), kPaint, 32, 0.0f);
+}
 
 // A pool: a flat disc of diameter 1, a hair thick so that it shows from above and below.
-void water(MeshBuilder& b) { b.cylinder(place({0, 0, 0}, {1.0f, 0.01f, 1.0f}), kPaint, 40); }
+void water(MeshBuilder& b) {
+  b.cylinder(place({0, 0, 0}, {1.0f, 0.01f, 1.0f}), kPaint, 40);
+}
 
 void arrow(MeshBuilder& b) {
   // Drawn pointing up +Y in its own plane, then laid flat so that it points along +Z.

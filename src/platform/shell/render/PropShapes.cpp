@@ -15,7 +15,8 @@ const glm::vec4 kSteel = fixedColour(0.55f, 0.57f, 0.6f);
 
 // A post from the ground up, `width` thick.
 void pillar(MeshBuilder& b, float x, float height, float width, glm::vec4 colour) {
-  b.block({x - width * 0.5f, 0.0f, -width * 0.5f}, {x + width * 0.5f, height, width * 0.5f}, colour);
+  b.block({x - width * 0.5f, 0.0f, -width * 0.5f}, {x + width * 0.5f, height, width * 0.5f},
+          colour);
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void tree(MeshBuilder& b) {
 
 void rock(MeshBuilder& b) {
   b.lump(place({0, 0.45f, 0}, {1.7f, 1.2f, 1.4f}, {0, 25, 0}), kPaint, 0.28f, 7u);
-  b.lump(place({0.75f, 0.25f, 0.35f}, {0.8f, 0.6f, 0.7f}, {0, 70, 0}), tinted(0.9f, 0.9f, 0.9f), 0.3f, 11u);
+  b.lump(place({0.75f, 0.25f, 0.35f}, {0.8f, 0.6f, 0.7f}, {0, 70, 0}), tinted(0.9f, 0.9f, 0.9f),
+         0.3f, 11u);
 }
 
 void deer(MeshBuilder& b) {
@@ -42,8 +44,10 @@ void deer(MeshBuilder& b) {
   b.sphere(place({0, 1.72f, 0.98f}, {0.09f, 0.08f, 0.08f}), kBlack, 4, 6);
   for (const float side : {-1.0f, 1.0f}) {
     b.box(place({side * 0.13f, 1.97f, 0.7f}, {0.05f, 0.16f, 0.1f}, {0, 0, side * -30.0f}), kPaint);
-    b.cylinder(place({side * 0.1f, 2.15f, 0.66f}, {0.04f, 0.4f, 0.04f}, {0, 0, side * -20.0f}), kBark, 5);
-    b.cylinder(place({side * 0.2f, 2.3f, 0.62f}, {0.03f, 0.25f, 0.03f}, {0, 0, side * -55.0f}), kBark, 5);
+    b.cylinder(place({side * 0.1f, 2.15f, 0.66f}, {0.04f, 0.4f, 0.04f}, {0, 0, side * -20.0f}),
+               kBark, 5);
+    b.cylinder(place({side * 0.2f, 2.3f, 0.62f}, {0.03f, 0.25f, 0.03f}, {0, 0, side * -55.0f}),
+               kBark, 5);
     for (const float z : {-0.42f, 0.42f})
       b.cylinder(place({side * 0.15f, 0.42f, z}, {0.09f, 0.85f, 0.09f}), kPaint, 6, 0.7f);
   }
@@ -77,7 +81,8 @@ void post(MeshBuilder& b) {
 void arch(MeshBuilder& b) {
   constexpr float kRadius = 4.2f, kLegHeight = 2.2f, kThickness = 0.6f;
   for (const float x : {-kRadius, kRadius}) {
-    b.block({x - kThickness * 0.5f, 0.0f, -0.35f}, {x + kThickness * 0.5f, kLegHeight, 0.35f}, kPaint);
+    b.block({x - kThickness * 0.5f, 0.0f, -0.35f}, {x + kThickness * 0.5f, kLegHeight, 0.35f},
+            kPaint);
     b.block({x - 0.5f, 0.0f, -0.5f}, {x + 0.5f, 0.25f, 0.5f}, kSteel);
   }
   constexpr int kPieces = 12;

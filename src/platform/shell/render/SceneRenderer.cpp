@@ -17,26 +17,32 @@ namespace {
 
 constexpr float kFogDensity = 0.0042f;
 constexpr float kBulbSize = 0.22f;
-constexpr float kDrawDistance = 600.0f;  // metres; further away everything is lost in the haze
-constexpr float kLightReach = 150.0f;  // metres from the camera to a point light's range
+constexpr float kDrawDistance = 600.0f;       // metres; further away everything is lost in the haze
+constexpr float kLightReach = 150.0f;         // metres from the camera to a point light's range
 constexpr float kFineDetailDistance = 60.0f;  // metres to a terrain chunk
 constexpr float kMidDetailDistance = 140.0f;
 const SunLight kDefaultSun{glm::normalize(glm::vec3(0.35f, 0.8f, 0.25f)), glm::vec3(1.0f), 0.9f};
 
-bool transparent(const DrawItem& item) { return item.kind != DrawItem::Kind::Terrain && item.colour.a < 0.99f; }
+bool transparent(const DrawItem& item) {
+  return item.kind != DrawItem::Kind::Terrain && item.colour.a < 0.99f;
+}
 
-bool isWater(const DrawItem& item) { return item.filter && item.filter->shape == "water"; }
+bool isWater(const DrawItem& item) {
+  return item.filter && item.filter->shape == "water";
+}
 
 // The lights that reach the most of what the camera sees: the nearest ones that are lit and
 // whose reach comes near the camera (beyond that their light is lost in the haze).
 std::vector<PointLight> nearestLights(std::vector<PointLight> lights, glm::vec3 eye) {
   std::erase_if(lights, [eye](const PointLight& l) {
-    return !(l.intensity > 0.01f) || !(l.range > 0.0f) || glm::distance(l.position, eye) - l.range > kLightReach;
+    return !(l.intensity > 0.01f) || !(l.range > 0.0f) ||
+           glm::distance(l.position, eye) - l.range > kLightReach;
   });
   std::sort(lights.begin(), lights.end(), [eye](const PointLight& a, const PointLight& b) {
     return glm::distance(a.position, eye) - a.range < glm::distance(b.position, eye) - b.range;
   });
-  if (lights.size() > static_cast<size_t>(glsl::kMaxPointLights)) lights.resize(glsl::kMaxPointLights);
+  if (lights.size() > static_cast<size_t>(glsl::kMaxPointLights))
+    lights.resize(glsl::kMaxPointLights);
   return lights;
 }
 
@@ -50,7 +56,9 @@ SceneRenderer::SceneRenderer()
   glGenVertexArrays(1, &emptyVertexArray_);
 }
 
-SceneRenderer::~SceneRenderer() { glDeleteVertexArrays(1, &emptyVertexArray_); }
+SceneRenderer::~SceneRenderer() {
+  glDeleteVertexArrays(1, &emptyVertexArray_);
+}
 
 void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   glViewport(0, 0, viewport.x, viewport.y);
@@ -110,7 +118,8 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air) {
   glDepthFunc(GL_LESS);
 }
 
-void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air) {
+void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view,
+                                  const Atmosphere& air) {
   current_ = &program;
   program.use();
   program.set("uViewProjection", view.viewProjection());
@@ -129,8 +138,10 @@ void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view
   }
   program.set("uLightCount", static_cast<int>(air.lights.size()));
   if (!air.lights.empty()) {
-    glUniform4fv(program.location("uLightPositions[0]"), static_cast<GLsizei>(positions.size()), &positions[0].x);
-    glUniform3fv(program.location("uLightColours[0]"), static_cast<GLsizei>(colours.size()), &colours[0].x);
+    glUniform4fv(program.location("uLightPositions[0]"), static_cast<GLsizei>(positions.size()),
+                 &positions[0].x);
+    glUniform3fv(program.location("uLightColours[0]"), static_cast<GLsizei>(colours.size()),
+                 &colours[0].x);
   }
 }
 
@@ -139,9 +150,11 @@ bool SceneRenderer::inView(const GpuMesh& mesh, const glm::mat4& model) const {
   const glm::vec3 centre(model * glm::vec4((mesh.lo() + mesh.hi()) * 0.5f, 1.0f));
   const glm::mat3 m(model);
   const glm::vec3 half = (mesh.hi() - mesh.lo()) * 0.5f;
-  const glm::vec3 extent = glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
+  const glm::vec3 extent =
+      glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
   const glm::vec3 lo = centre - extent, hi = centre + extent;
-  if (glm::distance(view_->position, glm::clamp(view_->position, lo, hi)) > kDrawDistance) return false;
+  if (glm::distance(view_->position, glm::clamp(view_->position, lo, hi)) > kDrawDistance)
+    return false;
   return frustum_->mayContain(lo, hi);
 }
 
@@ -150,8 +163,9 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     drawTerrain(item);
     return;
   }
-  const GpuMesh& mesh = item.kind == DrawItem::Kind::Custom ? cache_.custom(*item.object, item.filter->mesh)
-                                                            : cache_.shape(item.filter->shape);
+  const GpuMesh& mesh = item.kind == DrawItem::Kind::Custom
+                            ? cache_.custom(*item.object, item.filter->mesh)
+                            : cache_.shape(item.filter->shape);
   if (!inView(mesh, item.model)) return;
   ShaderProgram& p = *current_;
   p.set("uModel", item.model);
@@ -171,8 +185,10 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   }
   p.set("uShine", isWater(item) ? 1.0f : 0.3f);
   p.set("uGrain", 0.0f);
-  if (isWater(item)) glDisable(GL_CULL_FACE);
-  else glEnable(GL_CULL_FACE);
+  if (isWater(item))
+    glDisable(GL_CULL_FACE);
+  else
+    glEnable(GL_CULL_FACE);
   mesh.draw();
 }
 
@@ -190,17 +206,22 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   for (const TerrainChunk& chunk : terrain.chunks) {
     const glm::vec3 lo = corner + chunk.lo, hi = corner + chunk.hi;
     if (frustum.mayContain(lo, hi))
-      visible.push_back({glm::distance(view_->position, glm::clamp(view_->position, lo, hi)), &chunk});
+      visible.push_back(
+          {glm::distance(view_->position, glm::clamp(view_->position, lo, hi)), &chunk});
   }
-  std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+  std::sort(visible.begin(), visible.end(),
+            [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
   for (const Visible& v : visible) {
     // Coarser far away, where a step of the ground is smaller than a pixel or lost in haze.
-    const size_t level = v.distance < kFineDetailDistance ? 0 : v.distance < kMidDetailDistance ? 1 : 2;
+    const size_t level = v.distance < kFineDetailDistance  ? 0
+                         : v.distance < kMidDetailDistance ? 1
+                                                           : 2;
     terrain.mesh->draw(v.chunk->detail[level].first, v.chunk->detail[level].count);
   }
 }
 
-void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air) {
+void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
+                               const Atmosphere& air) {
   glDisable(GL_BLEND);
   useLitProgram(lit_, view, air);
   for (const DrawItem& item : scene.items)
@@ -230,13 +251,17 @@ void SceneRenderer::drawBulbs(const std::vector<PointLight>& lights) {
   }
 }
 
-void SceneRenderer::drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air) {
+void SceneRenderer::drawTransparent(const SceneView& scene, const CameraView& view,
+                                    const Atmosphere& air) {
   std::vector<const DrawItem*> items;
   for (const DrawItem& item : scene.items)
     if (transparent(item)) items.push_back(&item);
   if (items.empty()) return;
-  const auto depth = [&view](const DrawItem* i) { return glm::distance(glm::vec3(i->model[3]), view.position); };
-  std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
+  const auto depth = [&view](const DrawItem* i) {
+    return glm::distance(glm::vec3(i->model[3]), view.position);
+  };
+  std::sort(items.begin(), items.end(),
+            [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
   useLitProgram(lit_, view, air);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

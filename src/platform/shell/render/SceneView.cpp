@@ -1,12 +1,12 @@
 #include "platform/shell/render/SceneView.h"
 
 #include "platform/render/Camera.h"
-#include "platform/runtime/Application.h"
-#include "platform/shell/render/ComponentLookup.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/runtime/Application.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/render/ComponentLookup.h"
 #include "platform/terrain/Terrain.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -63,7 +63,8 @@ uniform mat4 uViewProjection;
 )";
 
 std::string lightingHeader() {
-  return std::string(kCommon) + "#define MAX_LIGHTS " + std::to_string(kMaxPointLights) + "\n" + kLighting;
+  return std::string(kCommon) + "#define MAX_LIGHTS " + std::to_string(kMaxPointLights) + "\n" +
+         kLighting;
 }
 
 }  // namespace

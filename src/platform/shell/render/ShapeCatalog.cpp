@@ -12,11 +12,21 @@ namespace {
 using Builder = void (*)(MeshBuilder&);
 
 constexpr std::array<std::pair<std::string_view, Builder>, 16> kShapes = {{
-    {"box", shapes::box},         {"sphere", shapes::sphere}, {"cylinder", shapes::cylinder},
-    {"cone", shapes::cone},       {"water", shapes::water},   {"arrow", shapes::arrow},
-    {"tree", shapes::tree},       {"rock", shapes::rock},     {"deer", shapes::deer},
-    {"windmill", shapes::windmill}, {"sign", shapes::sign},   {"post", shapes::post},
-    {"arch", shapes::arch},       {"gate", shapes::gate},     {"jeep", shapes::jeep},
+    {"box", shapes::box},
+    {"sphere", shapes::sphere},
+    {"cylinder", shapes::cylinder},
+    {"cone", shapes::cone},
+    {"water", shapes::water},
+    {"arrow", shapes::arrow},
+    {"tree", shapes::tree},
+    {"rock", shapes::rock},
+    {"deer", shapes::deer},
+    {"windmill", shapes::windmill},
+    {"sign", shapes::sign},
+    {"post", shapes::post},
+    {"arch", shapes::arch},
+    {"gate", shapes::gate},
+    {"jeep", shapes::jeep},
     {"wheel", shapes::wheel},
 }};
 
@@ -28,7 +38,9 @@ Builder find(std::string_view name) {
 
 }  // namespace
 
-bool isKnownShape(std::string_view name) { return find(name) != nullptr; }
+bool isKnownShape(std::string_view name) {
+  return find(name) != nullptr;
+}
 
 MeshData buildShape(std::string_view name) {
   MeshBuilder b;

@@ -15,8 +15,11 @@ constexpr float kSkirtDepth = 2.0f;  // deeper than any step between two levels 
 class Builder {
  public:
   explicit Builder(Terrain& terrain)
-      : samples_(terrain.samples()), n_(terrain.resolution), size_(terrain.size),
-        dx_(size_.x / static_cast<float>(n_ - 1)), dz_(size_.z / static_cast<float>(n_ - 1)) {}
+      : samples_(terrain.samples()),
+        n_(terrain.resolution),
+        size_(terrain.size),
+        dx_(size_.x / static_cast<float>(n_ - 1)),
+        dz_(size_.z / static_cast<float>(n_ - 1)) {}
 
   TerrainGeometry build() {
     addSamples();
@@ -41,13 +44,15 @@ class Builder {
     const float top = std::max(size_.y, 1e-3f);
     for (int iz = 0; iz < n_; ++iz)
       for (int ix = 0; ix < n_; ++ix) {
-        const glm::vec3 p(static_cast<float>(ix) * dx_, height(ix, iz), static_cast<float>(iz) * dz_);
+        const glm::vec3 p(static_cast<float>(ix) * dx_, height(ix, iz),
+                          static_cast<float>(iz) * dz_);
         const float hx = height(ix + 1, iz) - height(ix - 1, iz);
         const float hz = height(ix, iz + 1) - height(ix, iz - 1);
         const glm::vec3 n = glm::normalize(glm::vec3(-hx * dz_, 2.0f * dx_ * dz_, -hz * dx_));
         m.positions.push_back(p);
         m.normals.push_back(n);
-        m.colours.push_back(fixedColour(glm::vec4(groundColour(p.y / top, 1.0f - n.y, {p.x, p.z}), 0.0f)));
+        m.colours.push_back(
+            fixedColour(glm::vec4(groundColour(p.y / top, 1.0f - n.y, {p.x, p.z}), 0.0f)));
       }
   }
 
@@ -87,7 +92,8 @@ class Builder {
       const std::vector<int> xs = line(x0, x1, 1 << level), zs = line(z0, z1, 1 << level);
       addSurface(xs, zs);
       addSkirts(xs, zs);
-      chunk.detail[static_cast<size_t>(level)] = {first, static_cast<uint32_t>(indices.size()) - first};
+      chunk.detail[static_cast<size_t>(level)] = {first,
+                                                  static_cast<uint32_t>(indices.size()) - first};
     }
     out_.chunks.push_back(chunk);
   }

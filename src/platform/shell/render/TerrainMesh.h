@@ -27,7 +27,7 @@ struct IndexRange {
 };
 
 struct TerrainChunk {
-  glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in the terrain's frame
+  glm::vec3 lo{0.0f}, hi{0.0f};                         // bounds in the terrain's frame
   std::array<IndexRange, kTerrainDetailLevels> detail;  // finest first
 };
 

@@ -29,7 +29,7 @@ void bodyShell(MeshBuilder& b) {
   b.block({-0.72f, -0.27f, 0.5f}, {0.72f, 0.26f, 1.92f}, kPaint);     // bonnet
   mirrored(0.66f, 1.13f, {0.08f, 0.15f}, {0.85f, 1.95f}, kPaint, b);  // front wings
   mirrored(0.74f, 1.13f, {0.08f, 0.15f}, {-1.85f, -0.85f}, kPaint, b);
-  mirrored(0.78f, 1.0f, {-0.4f, -0.32f}, {-0.8f, 0.8f}, kTrim, b);    // steps
+  mirrored(0.78f, 1.0f, {-0.4f, -0.32f}, {-0.8f, 0.8f}, kTrim, b);  // steps
 }
 
 void front(MeshBuilder& b) {
@@ -42,7 +42,7 @@ void front(MeshBuilder& b) {
     b.cylinder(place({x, 0.07f, 1.97f}, {0.24f, 0.05f, 0.24f}, {90, 0, 0}), kSilver, 14);
     b.cylinder(place({x, 0.07f, 1.99f}, {0.19f, 0.03f, 0.19f}, {90, 0, 0}), kLamp, 14);
   }
-  b.block({-0.98f, -0.44f, 1.95f}, {0.98f, -0.25f, 2.14f}, kTrim);    // bumper
+  b.block({-0.98f, -0.44f, 1.95f}, {0.98f, -0.25f, 2.14f}, kTrim);  // bumper
 }
 
 void back(MeshBuilder& b) {
@@ -55,7 +55,8 @@ void back(MeshBuilder& b) {
 void cabin(MeshBuilder& b) {
   // Windscreen frame leaning back a little, with its glass.
   const glm::vec3 lean{-10.0f, 0.0f, 0.0f};
-  for (const float x : {-0.72f, 0.72f}) b.box(place({x, 0.44f, 0.56f}, {0.07f, 0.4f, 0.07f}, lean), kPaint);
+  for (const float x : {-0.72f, 0.72f})
+    b.box(place({x, 0.44f, 0.56f}, {0.07f, 0.4f, 0.07f}, lean), kPaint);
   b.box(place({0, 0.63f, 0.53f}, {1.5f, 0.06f, 0.08f}, lean), kPaint);
   b.box(place({0, 0.44f, 0.56f}, {1.38f, 0.36f, 0.03f}, lean), kGlass);
   // The hard top over the seats, in the body's colour under a dark roof, with its windows.
@@ -64,7 +65,7 @@ void cabin(MeshBuilder& b) {
   mirrored(0.77f, 0.785f, {0.28f, 0.58f}, {-0.5f, 0.38f}, kGlass, b);
   mirrored(0.77f, 0.785f, {0.28f, 0.58f}, {-1.75f, -0.65f}, kGlass, b);
   b.block({-0.6f, 0.28f, -1.965f}, {0.6f, 0.58f, -1.95f}, kGlass);
-  mirrored(0.8f, 0.92f, {0.32f, 0.44f}, {0.42f, 0.5f}, kTrim, b);     // mirrors
+  mirrored(0.8f, 0.92f, {0.32f, 0.44f}, {0.42f, 0.5f}, kTrim, b);  // mirrors
   // A lamp bar on the front of the roof.
   b.block({-0.62f, 0.67f, 0.3f}, {0.62f, 0.72f, 0.42f}, kTrim);
   for (int i = 0; i < 4; ++i) {

@@ -34,7 +34,8 @@ void GameScreen::drawUi(Application& app, glm::vec2 screen) {
   const float scale = uiScale(screen);
   ButtonStates states;
   const bool hovering = mouseInside_ && !touchMode_ && !adverts_.showing();
-  if (const UiElement* e = hovering ? buttonAt(elements, mouse_) : nullptr) states.hovered = e->handle;
+  if (const UiElement* e = hovering ? buttonAt(elements, mouse_) : nullptr)
+    states.hovered = e->handle;
   states.pressed = presses_.pressedBy(kMouse);
   if (padMode_) {
     focus_.refresh(elements);
@@ -43,8 +44,10 @@ void GameScreen::drawUi(Application& app, glm::vec2 screen) {
   }
   const double seconds = app.clock().realTime;
   for (const UiElement& e : elements) {
-    if (isBoostPopup(e)) drawBoostPopup(imgui_.under(), imgui_.fonts(), e, scale, seconds);
-    else painter_.draw(imgui_.under(), e, scale, states);
+    if (isBoostPopup(e))
+      drawBoostPopup(imgui_.under(), imgui_.fonts(), e, scale, seconds);
+    else
+      painter_.draw(imgui_.under(), e, scale, states);
   }
 }
 
@@ -63,7 +66,8 @@ void GameScreen::pointerDown(Application& app, const Pointer& p, glm::vec2 scree
     mouseInside_ = true;
   }
   if (adverts_.pointerDown(p.position, screen)) return;
-  if (p.touch && touchControlsShown_ && TouchControls::onControl(TouchControls::layout(screen), p.position)) {
+  if (p.touch && touchControlsShown_ &&
+      TouchControls::onControl(TouchControls::layout(screen), p.position)) {
     touch_.fingerDown(p.id, p.position);
     return;
   }
@@ -81,7 +85,8 @@ void GameScreen::pointerMove(const Pointer& p) {
 
 void GameScreen::pointerUp(Application& app, const Pointer& p, glm::vec2 screen) {
   if (p.touch) touch_.fingerUp(p.id);
-  if (Button* button = presses_.up(p.id, gatherUi(app.scene(), screen), p.position)) button->click();
+  if (Button* button = presses_.up(p.id, gatherUi(app.scene(), screen), p.position))
+    button->click();
 }
 
 void GameScreen::moveFocus(Application& app, glm::vec2 direction, glm::vec2 screen) {

@@ -23,7 +23,7 @@ class Application;
 namespace platform::shell {
 
 struct Pointer {
-  int64_t id = -1;  // the mouse, or a finger's id
+  int64_t id = -1;           // the mouse, or a finger's id
   glm::vec2 position{0.0f};  // window coordinates
   bool touch = false;
 };

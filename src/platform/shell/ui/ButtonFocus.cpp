@@ -6,7 +6,9 @@ namespace platform::shell {
 
 namespace {
 
-glm::vec2 centre(const UiElement& e) { return {e.rect.x + e.rect.z * 0.5f, e.rect.y + e.rect.w * 0.5f}; }
+glm::vec2 centre(const UiElement& e) {
+  return {e.rect.x + e.rect.z * 0.5f, e.rect.y + e.rect.w * 0.5f};
+}
 
 bool reachable(const std::vector<UiElement>& elements, const UiElement& e) {
   return e.button && buttonAt(elements, centre(e)) == &e;
@@ -24,7 +26,8 @@ void ButtonFocus::refresh(const std::vector<UiElement>& elements) {
   if (focused(elements)) return;
   const UiElement* best = nullptr;
   for (const UiElement& e : elements)
-    if (reachable(elements, e) && (!best || e.rect.z * e.rect.w > best->rect.z * best->rect.w)) best = &e;
+    if (reachable(elements, e) && (!best || e.rect.z * e.rect.w > best->rect.z * best->rect.w))
+      best = &e;
   focused_ = best ? best->handle : ObjectHandle{};
 }
 

@@ -3,11 +3,14 @@
 namespace platform::shell {
 
 void ButtonPresses::down(int64_t pointer, const std::vector<UiElement>& elements, glm::vec2 point) {
-  if (const UiElement* e = buttonAt(elements, point)) pressed_[pointer] = e->handle;
-  else pressed_.erase(pointer);
+  if (const UiElement* e = buttonAt(elements, point))
+    pressed_[pointer] = e->handle;
+  else
+    pressed_.erase(pointer);
 }
 
-Button* ButtonPresses::up(int64_t pointer, const std::vector<UiElement>& elements, glm::vec2 point) {
+Button* ButtonPresses::up(int64_t pointer, const std::vector<UiElement>& elements,
+                          glm::vec2 point) {
   auto it = pressed_.find(pointer);
   if (it == pressed_.end()) return nullptr;
   const ObjectHandle wanted = it->second;

@@ -25,7 +25,8 @@ FontSet::FontSet(const std::filesystem::path& ttf) {
       config.OversampleH = pixels < 30.0f ? 2 : 1;
       config.OversampleV = 1;
       config.PixelSnapH = true;
-      if (ImFont* font = atlas.AddFontFromFileTTF(ttf.c_str(), pixels, &config)) fonts_.push_back({pixels, font});
+      if (ImFont* font = atlas.AddFontFromFileTTF(ttf.c_str(), pixels, &config))
+        fonts_.push_back({pixels, font});
     }
   }
   usingTtf_ = !fonts_.empty();

@@ -10,7 +10,9 @@ namespace platform::shell {
 
 namespace {
 
-glm::vec2 centreOf(glm::vec4 r) { return {r.x + r.z * 0.5f, r.y + r.w * 0.5f}; }
+glm::vec2 centreOf(glm::vec4 r) {
+  return {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+}
 
 void circle(ImDrawList& list, glm::vec4 r, glm::vec4 colour) {
   list.AddCircleFilled(toIm(centreOf(r)), std::min(r.z, r.w) * 0.5f, toImColour(colour), 40);
@@ -20,7 +22,8 @@ void arrow(ImDrawList& list, glm::vec4 r, glm::vec4 colour) {
   const ImU32 c = toImColour(colour);
   const glm::vec2 m = centreOf(r);
   const float h = r.w, w = r.z;
-  list.AddRectFilled(ImVec2(r.x + w * 0.1f, m.y - h * 0.14f), ImVec2(r.x + w * 0.55f, m.y + h * 0.14f), c);
+  list.AddRectFilled(ImVec2(r.x + w * 0.1f, m.y - h * 0.14f),
+                     ImVec2(r.x + w * 0.55f, m.y + h * 0.14f), c);
   list.AddTriangleFilled(ImVec2(r.x + w * 0.5f, r.y + h * 0.12f), ImVec2(r.x + w * 0.92f, m.y),
                          ImVec2(r.x + w * 0.5f, r.y + h * 0.88f), c);
 }
@@ -34,11 +37,15 @@ void padlock(ImDrawList& list, glm::vec4 r, glm::vec4 shade, float rounding) {
   // Shackle: the upper half of a thick ring above the body.
   list.PathArcTo(ImVec2(m.x, m.y - s * 0.12f), s * 0.3f, 3.14159265f, 2.0f * 3.14159265f, 20);
   list.PathStroke(metal, 0, s * 0.13f);
-  list.AddLine(ImVec2(m.x - s * 0.3f, m.y - s * 0.12f), ImVec2(m.x - s * 0.3f, m.y + s * 0.05f), metal, s * 0.13f);
-  list.AddLine(ImVec2(m.x + s * 0.3f, m.y - s * 0.12f), ImVec2(m.x + s * 0.3f, m.y + s * 0.05f), metal, s * 0.13f);
-  list.AddRectFilled(ImVec2(m.x - s * 0.48f, m.y), ImVec2(m.x + s * 0.48f, m.y + s * 0.62f), metal, s * 0.1f);
+  list.AddLine(ImVec2(m.x - s * 0.3f, m.y - s * 0.12f), ImVec2(m.x - s * 0.3f, m.y + s * 0.05f),
+               metal, s * 0.13f);
+  list.AddLine(ImVec2(m.x + s * 0.3f, m.y - s * 0.12f), ImVec2(m.x + s * 0.3f, m.y + s * 0.05f),
+               metal, s * 0.13f);
+  list.AddRectFilled(ImVec2(m.x - s * 0.48f, m.y), ImVec2(m.x + s * 0.48f, m.y + s * 0.62f), metal,
+                     s * 0.1f);
   list.AddCircleFilled(ImVec2(m.x, m.y + s * 0.24f), s * 0.09f, hole, 12);
-  list.AddRectFilled(ImVec2(m.x - s * 0.035f, m.y + s * 0.26f), ImVec2(m.x + s * 0.035f, m.y + s * 0.45f), hole);
+  list.AddRectFilled(ImVec2(m.x - s * 0.035f, m.y + s * 0.26f),
+                     ImVec2(m.x + s * 0.035f, m.y + s * 0.45f), hole);
 }
 
 void jeepSilhouette(ImDrawList& list, glm::vec4 r, glm::vec4 colour) {
@@ -69,13 +76,20 @@ void star(ImDrawList& list, glm::vec4 r, glm::vec4 colour) {
 
 }  // namespace
 
-bool drawIcon(ImDrawList& list, std::string_view shape, glm::vec4 rect, glm::vec4 colour, float rounding) {
-  if (shape == "circle") circle(list, rect, colour);
-  else if (shape == "arrow") arrow(list, rect, colour);
-  else if (shape == "lock") padlock(list, rect, colour, rounding);
-  else if (shape == "jeep") jeepSilhouette(list, rect, colour);
-  else if (shape == "star") star(list, rect, colour);
-  else return false;
+bool drawIcon(ImDrawList& list, std::string_view shape, glm::vec4 rect, glm::vec4 colour,
+              float rounding) {
+  if (shape == "circle")
+    circle(list, rect, colour);
+  else if (shape == "arrow")
+    arrow(list, rect, colour);
+  else if (shape == "lock")
+    padlock(list, rect, colour, rounding);
+  else if (shape == "jeep")
+    jeepSilhouette(list, rect, colour);
+  else if (shape == "star")
+    star(list, rect, colour);
+  else
+    return false;
   return true;
 }
 

@@ -11,6 +11,7 @@ struct ImDrawList;
 namespace platform::shell {
 
 // Draws the shape filling `rect`; false for a name that is not one of them.
-bool drawIcon(ImDrawList& list, std::string_view shape, glm::vec4 rect, glm::vec4 colour, float rounding);
+bool drawIcon(ImDrawList& list, std::string_view shape, glm::vec4 rect, glm::vec4 colour,
+              float rounding);
 
 }  // namespace platform::shell

@@ -34,9 +34,13 @@ void ImGuiLayer::begin(glm::vec2 screen, glm::vec2 pixelsPerPoint, float seconds
   ImGui::NewFrame();
 }
 
-ImDrawList& ImGuiLayer::under() { return *ImGui::GetBackgroundDrawList(); }
+ImDrawList& ImGuiLayer::under() {
+  return *ImGui::GetBackgroundDrawList();
+}
 
-ImDrawList& ImGuiLayer::over() { return *ImGui::GetForegroundDrawList(); }
+ImDrawList& ImGuiLayer::over() {
+  return *ImGui::GetForegroundDrawList();
+}
 
 void ImGuiLayer::end() {
   ImGui::Render();

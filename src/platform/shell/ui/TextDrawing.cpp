@@ -18,7 +18,8 @@ std::vector<std::string_view> splitLines(std::string_view text) {
   size_t start = 0;
   while (true) {
     const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    lines.push_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) return lines;
     start = end + 1;
   }
@@ -61,7 +62,8 @@ void drawText(ImDrawList& list, const FontSet& fonts, std::string_view text, glm
     if (style.align == TextAlign::Right) x = rect.x + rect.z - width;
     const char* begin = line.data();
     const char* end = line.data() + line.size();
-    if (style.shadow) list.AddText(font, pixels, ImVec2(x + drop * 0.6f, y + drop), shadow, begin, end);
+    if (style.shadow)
+      list.AddText(font, pixels, ImVec2(x + drop * 0.6f, y + drop), shadow, begin, end);
     list.AddText(font, pixels, ImVec2(x, y), colour, begin, end);
     y += lineHeight;
   }

@@ -2,8 +2,8 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/runtime/Application.h"
-#include "platform/shell/render/ComponentLookup.h"
 #include "platform/scene/Scene.h"
+#include "platform/shell/render/ComponentLookup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/Image.h"
@@ -14,7 +14,9 @@
 
 namespace platform::shell {
 
-float uiScale(glm::vec2 screen) { return std::min(screen.x / kCanvasWidth, screen.y / kCanvasHeight); }
+float uiScale(glm::vec2 screen) {
+  return std::min(screen.x / kCanvasWidth, screen.y / kCanvasHeight);
+}
 
 std::vector<UiElement> gatherUi(const Scene& scene, glm::vec2 screen) {
   std::vector<UiElement> elements;

@@ -24,7 +24,7 @@ namespace platform::shell {
 struct UiElement {
   const SceneObject* object = nullptr;
   ObjectHandle handle;
-  glm::vec4 rect{0.0f};  // x, y, width, height in screen pixels
+  glm::vec4 rect{0.0f};          // x, y, width, height in screen pixels
   const Image* image = nullptr;  // each visual part is set only while live
   const FillImage* fill = nullptr;
   const TextLabel* label = nullptr;
@@ -33,7 +33,8 @@ struct UiElement {
   int32_t layer = 0;
 
   bool contains(glm::vec2 point) const {
-    return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.z && point.y < rect.y + rect.w;
+    return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.z &&
+           point.y < rect.y + rect.w;
   }
 };
 

@@ -14,10 +14,16 @@ namespace platform::shell {
 
 namespace {
 
-ImVec2 topLeft(glm::vec4 r) { return {r.x, r.y}; }
-ImVec2 bottomRight(glm::vec4 r) { return {r.x + r.z, r.y + r.w}; }
+ImVec2 topLeft(glm::vec4 r) {
+  return {r.x, r.y};
+}
+ImVec2 bottomRight(glm::vec4 r) {
+  return {r.x + r.z, r.y + r.w};
+}
 
-float buttonRounding(glm::vec4 r, float scale) { return std::min(r.w * 0.28f, 16.0f * scale); }
+float buttonRounding(glm::vec4 r, float scale) {
+  return std::min(r.w * 0.28f, 16.0f * scale);
+}
 
 glm::vec4 faceColour(const UiElement& e, const ButtonStates& states) {
   const Button& b = *e.button;
@@ -29,7 +35,8 @@ glm::vec4 faceColour(const UiElement& e, const ButtonStates& states) {
 
 }  // namespace
 
-void UiPainter::draw(ImDrawList& list, const UiElement& e, float scale, const ButtonStates& states) const {
+void UiPainter::draw(ImDrawList& list, const UiElement& e, float scale,
+                     const ButtonStates& states) const {
   if (e.image) drawImage(list, e, scale);
   if (e.fill) drawFill(list, e);
   if (e.button) drawButton(list, e, scale, states);
@@ -54,12 +61,16 @@ void UiPainter::drawFill(ImDrawList& list, const UiElement& e) const {
   const float width = r.z * fill.fillAmount();
   if (width <= 0.5f) return;
   const glm::vec4 bar{r.x, r.y, width, r.w};
-  list.AddRectFilled(topLeft(bar), bottomRight(bar), toImColour(fill.color), std::min(rounding, width * 0.5f));
-  const glm::vec4 shine{r.x + rounding * 0.5f, r.y + r.w * 0.12f, std::max(width - rounding, 0.0f), r.w * 0.22f};
-  list.AddRectFilled(topLeft(shine), bottomRight(shine), toImColour({1, 1, 1, 0.18f}), shine.w * 0.5f);
+  list.AddRectFilled(topLeft(bar), bottomRight(bar), toImColour(fill.color),
+                     std::min(rounding, width * 0.5f));
+  const glm::vec4 shine{r.x + rounding * 0.5f, r.y + r.w * 0.12f, std::max(width - rounding, 0.0f),
+                        r.w * 0.22f};
+  list.AddRectFilled(topLeft(shine), bottomRight(shine), toImColour({1, 1, 1, 0.18f}),
+                     shine.w * 0.5f);
 }
 
-void UiPainter::drawButton(ImDrawList& list, const UiElement& e, float scale, const ButtonStates& states) const {
+void UiPainter::drawButton(ImDrawList& list, const UiElement& e, float scale,
+                           const ButtonStates& states) const {
   const glm::vec4 r = e.rect;
   const float rounding = buttonRounding(r, scale);
   const bool focused = states.showFocus && states.focused == e.handle;
@@ -80,10 +91,11 @@ void UiPainter::drawButton(ImDrawList& list, const UiElement& e, float scale, co
                      toImColour({0, 0, 0, 0.3f * face.a}), rounding);
   list.AddRectFilled(topLeft(r), bottomRight(r), toImColour(face), rounding);
   // A lighter upper half and a darker lip give the face some depth.
-  list.AddRectFilled(topLeft(r), ImVec2(r.x + r.z, r.y + r.w * 0.5f), toImColour({1, 1, 1, 0.1f * face.a}),
-                     rounding, ImDrawFlags_RoundCornersTop);
-  list.AddRect(topLeft(r), bottomRight(r), toImColour(withAlpha(darker(face, 0.35f), 0.6f * face.a)), rounding,
-               0, std::max(1.0f, 1.5f * scale));
+  list.AddRectFilled(topLeft(r), ImVec2(r.x + r.z, r.y + r.w * 0.5f),
+                     toImColour({1, 1, 1, 0.1f * face.a}), rounding, ImDrawFlags_RoundCornersTop);
+  list.AddRect(topLeft(r), bottomRight(r),
+               toImColour(withAlpha(darker(face, 0.35f), 0.6f * face.a)), rounding, 0,
+               std::max(1.0f, 1.5f * scale));
 }
 
 void UiPainter::drawLabel(ImDrawList& list, const UiElement& e, float scale) const {

@@ -27,7 +27,8 @@ class UiPainter {
  private:
   void drawImage(ImDrawList& list, const UiElement& e, float scale) const;
   void drawFill(ImDrawList& list, const UiElement& e) const;
-  void drawButton(ImDrawList& list, const UiElement& e, float scale, const ButtonStates& states) const;
+  void drawButton(ImDrawList& list, const UiElement& e, float scale,
+                  const ButtonStates& states) const;
 
   const FontSet& fonts_;
 };

@@ -13,7 +13,8 @@ namespace platform::shell {
 std::optional<std::string> unwritablePng(const std::filesystem::path& file) {
   const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return "no folder " + folder.string() + " for the screenshot";
+  if (!std::filesystem::is_directory(folder, error))
+    return "no folder " + folder.string() + " for the screenshot";
   if (std::filesystem::is_directory(file, error)) return file.string() + " is a folder";
   return std::nullopt;
 }

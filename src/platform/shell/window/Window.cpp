@@ -43,8 +43,8 @@ std::unique_ptr<Window> Window::open(const WindowSetup& setup, std::string& erro
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   w->windowedSize_ = setup.size;
-  w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, setup.size.x,
-                                setup.size.y, flags);
+  w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                setup.size.x, setup.size.y, flags);
   if (!w->window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
@@ -79,9 +79,13 @@ glm::ivec2 Window::drawableSize() const {
   return s;
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+  SDL_GL_SwapWindow(window_);
+}
 
-void Window::finish() { glFinish(); }
+void Window::finish() {
+  glFinish();
+}
 
 void Window::setFullscreen(bool on) {
   if (on == fullscreen_) return;
@@ -95,7 +99,8 @@ void Window::setFullscreen(bool on) {
 }
 
 void Window::noteResized() {
-  if (!fullscreen_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
+  if (!fullscreen_ &&
+      !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)))
     windowedSize_ = size();
 }
 

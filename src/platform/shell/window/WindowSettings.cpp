@@ -16,7 +16,9 @@ int side(const json& doc, const char* key, int fallback) {
   const auto it = doc.find(key);
   if (it == doc.end() || !it->is_number_integer()) return fallback;
   const auto value = it->get<long long>();
-  return value >= WindowSettings::kMinSide && value <= WindowSettings::kMaxSide ? static_cast<int>(value) : fallback;
+  return value >= WindowSettings::kMinSide && value <= WindowSettings::kMaxSide
+             ? static_cast<int>(value)
+             : fallback;
 }
 
 }  // namespace
@@ -26,7 +28,8 @@ WindowSettings WindowSettings::parse(std::string_view text) {
   const json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (!doc.is_object()) return s;
   s.size = {side(doc, "width", s.size.x), side(doc, "height", s.size.y)};
-  if (const auto it = doc.find("fullscreen"); it != doc.end() && it->is_boolean()) s.fullscreen = it->get<bool>();
+  if (const auto it = doc.find("fullscreen"); it != doc.end() && it->is_boolean())
+    s.fullscreen = it->get<bool>();
   return s;
 }
 
