@@ -1,23 +1,75 @@
+// Where the program is put together: every component type of the game with its execution
+// order, and the control overrides the game hands to the vehicle controllers.
+
 #include "app/GameTypes.h"
 
-#include "app/AppTypes.h"
-#include "audio/AudioTypes.h"
-#include "flow/FinishDrift.h"
-#include "flow/FlowTypes.h"
-#include "score/ScoreTypes.h"
-#include "track/BoostTurbo.h"
-#include "track/TrackTypes.h"
-#include "world/WorldTypes.h"
+#include "ads/Test.h"
+#include "app/ExecutionOrder.h"
+#include "app/Loadinga.h"
+#include "audio/SoundManager.h"
+#include "cars/BoostTurbo.h"
+#include "cars/FinishDrift.h"
+#include "cars/JeepChoice.h"
+#include "flow/GUIManager.h"
+#include "flow/GameManager.h"
+#include "score/ScoreManager.h"
+#include "score/StaticClass.h"
+#include "track/BostPopup.h"
+#include "track/CheckpointMarkers.h"
+#include "track/Checkpointmanager.h"
+#include "track/Chkpoindf.h"
+#include "track/Colliderrrrrover.h"
+#include "track/Destroy.h"
+#include "track/Enemywoh.h"
+#include "track/LookAtTargetController.h"
+#include "track/Nosscript.h"
+#include "track/levelcompletee.h"
+#include "world/Changecam.h"
+#include "world/Colli.h"
+#include "world/LightONOFFScript.h"
+#include "world/PathScript.h"
+#include "world/Rooo.h"
+#include "world/Roowh.h"
+#include "world/deermovementpoints.h"
 
 namespace app {
 
-void registerGameTypes(platform::Registry& registry) {
-  registerAppTypes(registry);
-  game::registerFlowTypes(registry);
-  game::registerScoreTypes(registry);
-  game::registerTrackTypes(registry);
-  game::registerWorldTypes(registry);
-  game::registerAudioTypes(registry);
+using namespace game;
+
+void registerGameTypes(platform::Registry& r) {
+  // The loading scene
+  Loadinga::describe(r, order::kDefault);
+  LoadingHandler::describe(r, order::kDefault);
+  // Flow
+  GameManager::describe(r, order::kGameManager);
+  GUIManager::describe(r, order::kGUIManager);
+  // Score
+  StaticClass::describe(r);
+  ScoreManager::describe(r, order::kDefault);
+  // Track
+  Checkpointmanager::describe(r, order::kDefault);
+  Chkpoindf::describe(r, order::kDefault);
+  describeCheckpointMarkers(r, order::kDefault);
+  levelcompletee::describe(r, order::kDefault);
+  Enemywoh::describe(r, order::kDefault);
+  Colliderrrrrover::describe(r, order::kDefault);
+  BostPopup::describe(r, order::kDefault);
+  Nosscript::describe(r, order::kDefault);
+  Destroy::describe(r, order::kDefault);
+  LookAtTargetController::describe(r, order::kDefault);
+  // Cars
+  JeepChoice::describe(r, order::kDefault);
+  // World
+  deermovementpoints::describe(r, order::kDefault);
+  LightONOFFScript::describe(r, order::kDefault);
+  Rooo::describe(r, order::kDefault);
+  Roowh::describe(r, order::kDefault);
+  Colli::describe(r, order::kDefault);
+  Changecam::describe(r, order::kChangecam);
+  PathScript::describe(r, order::kDefault);
+  // Audio and adverts
+  SoundManager::describe(r, order::kDefault);
+  Test::describe(r, order::kDefault);
 }
 
 // Overrides run in this order: the boost first, so that the finish drift has the last word.

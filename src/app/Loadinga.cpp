@@ -1,6 +1,8 @@
 #include "app/Loadinga.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Scene.h"
 
 namespace app {
 
@@ -18,12 +20,12 @@ void Loadinga::describe(platform::Registry& r, int order) {
 }
 
 void Loadinga::resume() {
-  app().setTimeScale(1.0f);
+  setTimeScale(1.0f);
   done = false;
 }
 
 void Loadinga::onDisable() {
-  app().log().info("dis");
+  log().info("dis");
   done = false;
   if (auto* bar = fill.get()) bar->setFillAmount(0.0f);
 }
@@ -40,7 +42,7 @@ void Loadinga::onFrame() {
   }
   // Repeated each frame until the scene change takes effect.
   if (scene().buildIndex() == kLoadingScene) {
-    app().requestLoad(kGameScene);
+    requestLoad(kGameScene);
   } else {
     object().setActive(false);
   }
@@ -51,7 +53,7 @@ void LoadingHandler::describe(platform::Registry& r, int order) {
 }
 
 void LoadingHandler::LoadLevel() {
-  app().requestLoad(kGameScene);
+  requestLoad(kGameScene);
 }
 
 }  // namespace app

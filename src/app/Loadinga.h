@@ -2,7 +2,7 @@
 // The loading bar: fills over five seconds of game time, then loads the game scene (in the
 // loading scene) or hides its own object (anywhere else, as a five-second overlay).
 
-#include "platform/runtime/Application.h"
+#include "platform/scene/Component.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/TextLabel.h"
 

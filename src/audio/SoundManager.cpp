@@ -32,34 +32,34 @@ void SoundManager::describe(platform::Registry& r, int order) {
 }
 
 void SoundManager::SoundON() {
-  store(app().prefs(), keys::kSound, kOff);
+  store(prefs(), keys::kSound, kOff);
   setPlayerListener(false);
   platform::setActive(soundOffButton, true);
   SoundOnOff();
 }
 
 void SoundManager::SoundOFF() {
-  store(app().prefs(), keys::kSound, kOn);
+  store(prefs(), keys::kSound, kOn);
   platform::setActive(soundOffButton, false);
   setPlayerListener(true);
   SoundOnOff();
 }
 
 void SoundManager::MusicON() {
-  store(app().prefs(), keys::kMusic, kOff);
+  store(prefs(), keys::kMusic, kOff);
   platform::setActive(musciOffButton, true);
   MusicOnOff();
 }
 
 void SoundManager::MusicOFF() {
-  store(app().prefs(), keys::kMusic, kOn);
+  store(prefs(), keys::kMusic, kOn);
   platform::setActive(musciOffButton, false);
   MusicOnOff();
 }
 
 // Sound off leaves the first source of the list playing.
 void SoundManager::SoundOnOff() {
-  soundState = read(app().prefs(), keys::kSound);
+  soundState = read(prefs(), keys::kSound);
   if (soundState == kOn) {
     setMuted(0, false);
     platform::setActive(soundOffButton, false);
@@ -70,7 +70,7 @@ void SoundManager::SoundOnOff() {
 
 // Works on the same sources as the sound switch; the listener is not its business.
 void SoundManager::MusicOnOff() {
-  musicState = read(app().prefs(), keys::kMusic);
+  musicState = read(prefs(), keys::kMusic);
   if (musicState == kOn) {
     setMuted(0, false);
     platform::setActive(musciOffButton, false);

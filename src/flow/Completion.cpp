@@ -3,6 +3,7 @@
 #include "flow/FlowActions.h"
 #include "flow/GUIManager.h"
 #include "platform/core/Math.h"
+#include "platform/scene/Scene.h"
 #include "platform/vehicle/VehicleController.h"
 #include "score/Prefs.h"
 #include "score/ScoreManager.h"
@@ -46,34 +47,33 @@ void GUIManager::levelcomplwtwspeebss() {
   }
   float& runScore = StaticClass::Score(app());
   runScore += kCompletionPoints;
-  platform::PrefsStore& prefs = app().prefs();
   ScoreManager* scores = ScoreManager::Instance(app());
   if (scores) {
     scores->totalscore += platform::truncateToInt(runScore);
-    scores->score = read(prefs, keys::kBestScore);
+    scores->score = read(prefs(), keys::kBestScore);
     const bool newBest = runScore > static_cast<float>(scores->score);
     const int32_t best = newBest ? platform::truncateToInt(runScore) : scores->score;
-    if (newBest) store(prefs, keys::kBestScore, best);
+    if (newBest) store(prefs(), keys::kBestScore, best);
     if (auto* label = scores->Bestscore.get()) label->text = std::to_string(best);
-    store(prefs, keys::kTotalScore, scores->totalscore);
+    store(prefs(), keys::kTotalScore, scores->totalscore);
   }
-  prefs.save();
+  prefs().save();
   setState(MainStates::LEVELCOMPLETE);
   if (levels >= 1 && levels <= 14) {
     // Replaying an earlier level never locks levels that are open already.
-    const int32_t open = std::max(read(prefs, keys::kLevelLocked), levels + 1);
-    store(prefs, keys::kLevelLocked, open);
+    const int32_t open = std::max(read(prefs(), keys::kLevelLocked), levels + 1);
+    store(prefs(), keys::kLevelLocked, open);
   } else if (levels == 15) {
-    app().requestLoad("GameScene");
+    requestLoad("GameScene");
   }
   islevelselection(app()) = true;
 }
 
 void GUIManager::NextLevelplay() {
-  app().requestLoad("GameScene");
+  requestLoad("GameScene");
   setState(MainStates::LEVELS);
-  app().setTimeScale(1.0f);
-  app().log().info("hi I am here");
+  setTimeScale(1.0f);
+  log().info("hi I am here");
 }
 
 void GUIManager::Scoreads() {

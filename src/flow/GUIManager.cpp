@@ -3,6 +3,8 @@
 #include "flow/GUIManager.h"
 
 #include "flow/GameManager.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Device.h"
 #include "score/Prefs.h"
 #include "score/StaticClass.h"
 #include "world/Changecam.h"
@@ -18,7 +20,7 @@ struct GUIManagerClassWide {
 }  // namespace
 
 bool& GUIManager::islevelselection(platform::Application& app) {
-  return app.classWide<GUIManagerClassWide>().islevelselection;
+  return platform::classWide<GUIManagerClassWide>(app).islevelselection;
 }
 
 void GUIManager::describe(Registry& r, int order) {
@@ -161,16 +163,17 @@ void GUIManager::setState(MainStates s) {
 void GUIManager::onCreate() {
   if (Changecam* cams = Changecam::Instance(app())) cams->camIndex = 0;
   platform::registerInstance(*this);
-  app().device().setScreenSleep(platform::ScreenSleep::Never);
+  RaceFlow::registerFlow(*this, *this);
+  device().setScreenSleep(platform::ScreenSleep::Never);
 }
 
 void GUIManager::onStart() {
   timerss = 3.0f;
   startUpPanelChoice();
-  app().adverts().showBanner();
+  adverts().showBanner();
   StaticClass::Score(app()) = 0.0f;
-  app().setTimeScale(1.0f);
-  store(app().prefs(), keys::kLevel, levels);
+  setTimeScale(1.0f);
+  store(prefs(), keys::kLevel, levels);
   startUpRestart();
   startUpLevelLocks();
   startUpJeepLocks();

@@ -9,11 +9,13 @@
 //   Completion.cpp  the two stages of a level completion
 //   GameOver.cpp    lost run, continue and restart
 //   Garage.cpp      browsing and buying jeeps
+// The track's triggers and the cars see it only as a RaceFlow.
 
 #include "flow/MainStates.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/InstanceSlot.h"
 #include "platform/ui/TextLabel.h"
+#include "track/RaceFlow.h"
 
 #include <vector>
 
@@ -24,7 +26,7 @@ using platform::ObjectRef;
 using platform::TextLabel;
 using ObjectList = std::vector<ObjectRef>;
 
-class GUIManager : public platform::Component {
+class GUIManager : public platform::Component, public RaceFlow {
  public:
   static void describe(platform::Registry& r, int order);
   static GUIManager* Instance(platform::Application& app) {
@@ -151,6 +153,15 @@ class GUIManager : public platform::Component {
 
   // The lock overlay of level n (2..15), or an empty reference.
   ObjectRef levelLock(int32_t n) const;
+
+  // What the track and the cars see of the flow.
+  void completeLevel() override { levelcomplwtwspeeb(); }
+  void loseRun() override { Gameover(); }
+  int32_t raceLevel() const override { return levels; }
+  int32_t selectedJeep() const override { return JeepButtonCounter; }
+  bool finishingLevel() const override { return iscompletetest; }
+  platform::Animator* boostDisplay() const override { return anim.get(); }
+  platform::TextLabel* lostRaceLabel() const override { return youLose.get(); }
 
  private:
   // Start-up and per-frame steps, in the files of their concerns.

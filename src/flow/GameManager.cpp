@@ -1,5 +1,7 @@
 #include "flow/GameManager.h"
 
+#include "platform/reflect/Registry.h"
+
 namespace game {
 
 void GameManager::describe(platform::Registry& r, int order) {

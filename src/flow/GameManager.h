@@ -2,6 +2,7 @@
 // Holds the main state of the game scene.
 
 #include "flow/MainStates.h"
+#include "platform/reflect/Registry.h"
 #include "platform/scene/InstanceSlot.h"
 
 namespace game {

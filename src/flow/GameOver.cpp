@@ -2,6 +2,7 @@
 
 #include "flow/FlowActions.h"
 #include "flow/GUIManager.h"
+#include "platform/services/Adverts.h"
 #include "score/Prefs.h"
 #include "track/Colliderrrrrover.h"
 
@@ -31,14 +32,14 @@ void GUIManager::overrring() {
   setActive(LostSPlash, false);
   setState(MainStates::GAMEOVER);
   if (isgameover) {
-    app().adverts().showInterstitial();
+    adverts().showInterstitial();
     isgameover = false;
     schedule("Ontimeinvoke", 0.0f);
   }
 }
 
 void GUIManager::RewardedVideo() {
-  app().adverts().showRewardedVideo();
+  adverts().showRewardedVideo();
 }
 
 void GUIManager::contin() {
@@ -46,7 +47,7 @@ void GUIManager::contin() {
   setActive(platform::entry(opponentcars, 1), false);
   if (Colliderrrrrover* car = Colliderrrrrover::Instance(app())) car->congame();
   setActive(isloading, true);
-  app().setTimeScale(1.0f);
+  setTimeScale(1.0f);
   schedule("cint", kContinueDelay);
 }
 
@@ -60,29 +61,27 @@ void GUIManager::cint() {
 }
 
 void GUIManager::OnRestart() {
-  app().setTimeScale(1.0f);
+  setTimeScale(1.0f);
   schedule("OnRestarttime", kRestartDelay);
 }
 
 void GUIManager::OnRestarttime() {
-  app().setTimeScale(1.0f);
-  platform::PrefsStore& prefs = app().prefs();
-  store(prefs, keys::kSelectedLevels, levels);
-  store(prefs, keys::kSelectedPlayerCar, JeepButtonCounter);
-  store(prefs, keys::kOnRestart, 1);
-  app().requestLoad("GameScene");
+  setTimeScale(1.0f);
+  store(prefs(), keys::kSelectedLevels, levels);
+  store(prefs(), keys::kSelectedPlayerCar, JeepButtonCounter);
+  store(prefs(), keys::kOnRestart, 1);
+  requestLoad("GameScene");
 }
 
 void GUIManager::startUpRestart() {
-  platform::PrefsStore& prefs = app().prefs();
-  if (read(prefs, keys::kOnRestart) != 1) return;
-  const int32_t level = read(prefs, keys::kSelectedLevels);
-  app().log().info("Levelselected" + std::to_string(level));
+  if (read(prefs(), keys::kOnRestart) != 1) return;
+  const int32_t level = read(prefs(), keys::kSelectedLevels);
+  log().info("Levelselected" + std::to_string(level));
   levels = level;
-  JeepButtonCounter = read(prefs, keys::kSelectedPlayerCar);
+  JeepButtonCounter = read(prefs(), keys::kSelectedPlayerCar);
   setActive(platform::entry(grageCarsArray, JeepButtonCounter - 1), true);
   StartLevel();
-  store(prefs, keys::kOnRestart, 0);
+  store(prefs(), keys::kOnRestart, 0);
 }
 
 }  // namespace game

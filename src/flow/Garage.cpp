@@ -33,7 +33,6 @@ void GUIManager::Previous() {
 
 void GUIManager::buyJeep(int32_t k) {
   const ObjectRef* locks[4] = {&lock2, &lock3, &lock4, &lock5};
-  platform::PrefsStore& prefs = app().prefs();
   ScoreManager* scores = ScoreManager::Instance(app());
   const auto unlockShown = [&] {
     setActive(*locks[k - 2], false);
@@ -41,12 +40,12 @@ void GUIManager::buyJeep(int32_t k) {
   };
   // A jeep the stored progress already owns costs nothing, and the stored number never goes
   // down: a lower purchase would lock jeeps that were bought.
-  if (read(prefs, keys::kLockLevel) >= k) {
+  if (read(prefs(), keys::kLockLevel) >= k) {
     unlockShown();
     return;
   }
   const JeepPrice& price = kPrices[k - 2];
-  const int32_t total = scores ? scores->totalscore : read(prefs, keys::kTotalScore);
+  const int32_t total = scores ? scores->totalscore : read(prefs(), keys::kTotalScore);
   if (total < price.needed) {
     setActive(notenoughpoints, true);
     return;
@@ -54,8 +53,8 @@ void GUIManager::buyJeep(int32_t k) {
   unlockShown();
   const int32_t left = total - price.price;
   if (scores) scores->totalscore = left;
-  store(prefs, keys::kTotalScore, left);
-  store(prefs, keys::kLockLevel, k);
+  store(prefs(), keys::kTotalScore, left);
+  store(prefs(), keys::kLockLevel, k);
 }
 
 void GUIManager::ok() {
@@ -79,7 +78,7 @@ void GUIManager::totalPointsLabelsStep() {
 
 void GUIManager::startUpJeepLocks() {
   const ObjectRef* locks[4] = {&lock2, &lock3, &lock4, &lock5};
-  const int32_t owned = read(app().prefs(), keys::kLockLevel);
+  const int32_t owned = read(prefs(), keys::kLockLevel);
   for (int32_t k = 2; k <= 5; ++k)
     if (owned >= k) {
       setActive(*locks[k - 2], false);
@@ -88,9 +87,8 @@ void GUIManager::startUpJeepLocks() {
 }
 
 void GUIManager::startUpSelectedJeep() {
-  platform::PrefsStore& prefs = app().prefs();
   JeepButtonCounter =
-      has(prefs, keys::kSelectedPlayerCar) ? read(prefs, keys::kSelectedPlayerCar) : 1;
+      has(prefs(), keys::kSelectedPlayerCar) ? read(prefs(), keys::kSelectedPlayerCar) : 1;
   setActive(platform::entry(grageCarsArray, JeepButtonCounter - 1), true);
 }
 
@@ -101,7 +99,7 @@ void GUIManager::garageDisplayStep() {
   // action do nothing, and the rest of the frame runs.
   setActive(platform::entry(grageCarsArray, isNext ? JeepButtonCounter - 2 : JeepButtonCounter),
             false);
-  store(app().prefs(), keys::kSelectedPlayerCar, JeepButtonCounter);
+  store(prefs(), keys::kSelectedPlayerCar, JeepButtonCounter);
   if (JeepButtonCounter < 1 || JeepButtonCounter > 5) return;
   for (int i = 0; i < 5; ++i) setActive(platform::entry(selection, i), i == JeepButtonCounter - 1);
   for (int i = 0; i < 6; ++i)

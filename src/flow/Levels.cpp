@@ -4,6 +4,8 @@
 #include "audio/SoundManager.h"
 #include "flow/FlowActions.h"
 #include "flow/GUIManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Adverts.h"
 #include "platform/vehicle/VehicleController.h"
 #include "score/Prefs.h"
 
@@ -46,7 +48,7 @@ void GUIManager::startUpPanelChoice() {
 }
 
 void GUIManager::startUpLevelLocks() {
-  const int32_t open = read(app().prefs(), keys::kLevelLocked);
+  const int32_t open = read(prefs(), keys::kLevelLocked);
   for (int32_t n = 2; n <= 15; ++n)
     if (open >= n) setActive(levelLock(n), false);
 }
@@ -78,7 +80,7 @@ void GUIManager::levelIntersitialissues() {
   setActive(LostSPlash, false);
   setActive(levelpannel, true);
   setActive(jeepmenu, false);
-  app().adverts().showInterstitial();
+  adverts().showInterstitial();
 }
 
 void GUIManager::levelPanelSplashStep() {
@@ -109,7 +111,7 @@ void GUIManager::previouslevelpage() {
 }
 
 void GUIManager::chooseLevel(int32_t n) {
-  app().log().info("level button " + std::to_string(n));
+  log().info("level button " + std::to_string(n));
   setActive(platform::entry(levelsArrayo, n - 1), true);
   levels = n;
   StartLevel();
@@ -129,13 +131,13 @@ void GUIManager::StartLevel1() {
   schedule("StartLevel11", kOpponentsDelay);
   if (isLevel(levels)) {
     time = kTimeLimits[static_cast<size_t>(levels - 1)];
-    app().log().info("level ha" + std::to_string(levels));
+    log().info("level ha" + std::to_string(levels));
     for (int32_t i = 0; i < 15; ++i) setActive(platform::entry(levelsArrayo, i), i == levels - 1);
   }
   setActive(mainmenuecam, false);
   for (int i = 0; i < 5; ++i) setActive(platform::entry(grageCarsArray, i), false);
-  store(app().prefs(), keys::kSelectedLevels, levels);
-  store(app().prefs(), keys::kSelectedPlayerCar, JeepButtonCounter);
+  store(prefs(), keys::kSelectedLevels, levels);
+  store(prefs(), keys::kSelectedPlayerCar, JeepButtonCounter);
   setState(MainStates::GAME);
   setActive(isloading, false);
 }

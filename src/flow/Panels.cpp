@@ -4,6 +4,10 @@
 #include "flow/FlowActions.h"
 #include "flow/GUIManager.h"
 #include "flow/LinkSettings.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Input.h"
+#include "platform/services/Adverts.h"
+#include "platform/services/Device.h"
 #include "world/Changecam.h"
 
 #include <array>
@@ -25,7 +29,7 @@ void GUIManager::showOnly(const ObjectRef& panel) {
 void GUIManager::showBannerIfHidden() {
   if (!hideBB) return;
   hideBB = false;
-  app().adverts().showBanner();
+  adverts().showBanner();
 }
 
 // A panel is set up once, by the first switching after its state is entered: each check holds
@@ -37,15 +41,15 @@ void GUIManager::panelSwitchingStep() {
     return s == which && o && !o->activeSelf();
   };
   if (needs(MainStates::GAME, gameHUDObj)) {
-    app().setTimeScale(1.0f);
+    setTimeScale(1.0f);
     if (!hideBB) {
       hideBB = true;
-      app().adverts().hideBanner();
+      adverts().hideBanner();
     }
     showOnly(gameHUDObj);
   } else if (needs(MainStates::MENU, mainMenuObj)) {
     showBannerIfHidden();
-    app().log().info("main menu");
+    log().info("main menu");
     showOnly(mainMenuObj);
   } else if (needs(MainStates::LEVELS, levelsObj)) {
     showOnly(levelsObj);
@@ -56,20 +60,20 @@ void GUIManager::panelSwitchingStep() {
     showBannerIfHidden();
     showOnly(gameOverObj);
   } else if (needs(MainStates::LEVELCOMPLETE, levelCompleteObj)) {
-    app().adverts().showBanner();
+    adverts().showBanner();
     showOnly(levelCompleteObj);
-    app().adverts().showVideo();
+    adverts().showVideo();
   } else if (needs(MainStates::HOWTOPLAY, howToPlayObj)) {
     showOnly(howToPlayObj);
   } else if (needs(MainStates::QUIT, quitObj)) {
     showOnly(quitObj);
-    app().log().info("quit prompt");
+    log().info("quit prompt");
   }
 }
 
 // At most one row applies per frame.
 void GUIManager::backKeyStep() {
-  if (!app().input().backKeyDown()) return;
+  if (!input().backKeyDown()) return;
   switch (state()) {
     case MainStates::MENU:
       setState(MainStates::QUIT);
@@ -101,24 +105,24 @@ void GUIManager::oknetwoking() {
 
 void GUIManager::OnHowToPlay() {
   setState(MainStates::HOWTOPLAY);
-  app().adverts().showInterstitial();
+  adverts().showInterstitial();
 }
 
 void GUIManager::Rate() {
-  app().device().openLink(links::kStorePage);
+  device().openLink(links::kStorePage);
 }
 void GUIManager::privacyPolicy() {
-  app().device().openLink(links::kPrivacyPolicy);
+  device().openLink(links::kPrivacyPolicy);
 }
 void GUIManager::Yes() {
-  app().device().quit();
+  device().quit();
 }
 void GUIManager::No() {
   setState(MainStates::MENU);
 }
 
 void GUIManager::OnResume() {
-  app().setTimeScale(1.0f);
+  setTimeScale(1.0f);
   setState(MainStates::GAME);
   setSoundState(app(), 1);
 }
@@ -126,13 +130,13 @@ void GUIManager::OnResume() {
 void GUIManager::OnPause() {
   setSoundState(app(), 0);
   setState(MainStates::PAUSE);
-  app().adverts().showVideo();
-  app().log().info("paused");
+  adverts().showVideo();
+  log().info("paused");
   schedule("Ontimeinvoke", 0.0f);
 }
 
 void GUIManager::Ontimeinvoke() {
-  app().setTimeScale(0.0f);
+  setTimeScale(0.0f);
 }
 
 void GUIManager::OnMenu() {
@@ -143,9 +147,9 @@ void GUIManager::OnMenu() {
   setActive(levelCompleteObj, false);
   setActive(pauseObj, false);
   setState(MainStates::MENU);
-  app().setTimeScale(1.0f);
+  setTimeScale(1.0f);
   setActive(isloading, true);
-  app().log().info("back to the menu");
+  log().info("back to the menu");
   schedule("OnMenuiop", 4.0f);
 }
 
@@ -155,9 +159,9 @@ void GUIManager::OnMenuiop() {
   setActive(gameOverObj, false);
   setActive(levelCompleteObj, false);
   setActive(pauseObj, false);
-  app().setTimeScale(1.0f);
+  setTimeScale(1.0f);
   setActive(isloading, false);
-  app().requestLoad("GameScene");
+  requestLoad("GameScene");
 }
 
 }  // namespace game

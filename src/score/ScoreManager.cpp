@@ -43,16 +43,16 @@ void ScoreManager::onFrame() {
 }
 
 void ScoreManager::loadTotalPoints() {
-  totalscore = read(app().prefs(), keys::kTotalScore);
+  totalscore = read(prefs(), keys::kTotalScore);
 }
 
 // Runs once for a store without the marker (a fresh installation): the per-frame read
 // defaults to 9, which nothing ever stores.
 void ScoreManager::oneTimeCheck(int32_t defaultValue) {
-  if (read(app().prefs(), keys::kOneTime, defaultValue) != keys::kOneTimeFrameDefault) return;
-  totalscore = read(app().prefs(), keys::kTotalScore);
-  app().prefs().save();
-  store(app().prefs(), keys::kOneTime, keys::kOneTimeDone);
+  if (read(prefs(), keys::kOneTime, defaultValue) != keys::kOneTimeFrameDefault) return;
+  totalscore = read(prefs(), keys::kTotalScore);
+  prefs().save();
+  store(prefs(), keys::kOneTime, keys::kOneTimeDone);
 }
 
 std::string ScoreManager::GetTimeString(int32_t timeTkn) {

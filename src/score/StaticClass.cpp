@@ -1,5 +1,7 @@
 #include "score/StaticClass.h"
 
+#include "platform/reflect/Registry.h"
+
 namespace game {
 
 void StaticClass::describe(platform::Registry& r) {

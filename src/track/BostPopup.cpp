@@ -1,6 +1,8 @@
 #include "track/BostPopup.h"
 
-#include "flow/GUIManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
+#include "track/RaceFlow.h"
 
 namespace game {
 
@@ -14,7 +16,7 @@ void BostPopup::describe(platform::Registry& r, int order) {
 
 void BostPopup::onContactEnter(platform::SceneObject& other) {
   if (other.tag() != "Player") return;
-  app().log().info("animmm");
+  log().info("animmm");
   setNos(0);
   // Each pick-up schedules its own call; the first one due sets the parameter back.
   schedule("ani", kBoostShownSeconds);
@@ -25,9 +27,9 @@ void BostPopup::ani() {
 }
 
 void BostPopup::setNos(int32_t value) {
-  GUIManager* gui = GUIManager::Instance(app());
-  if (!gui) return;
-  if (platform::Animator* hud = gui->anim.get()) hud->setInteger("nos", value);
+  RaceFlow* flow = RaceFlow::of(app());
+  if (!flow) return;
+  if (platform::Animator* hud = flow->boostDisplay()) hud->setInteger("nos", value);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "track/Checkpointmanager.h"
 
-#include "flow/GUIManager.h"
+#include "platform/reflect/Registry.h"
+#include "track/RaceFlow.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void Checkpointmanager::cgkpoitckh() {
   if (CurrentCP < kFirstCheckpoint || CurrentCP > kLastCheckpoint) return;
   if (CurrentCP == kLastCheckpoint) {
     // Past the last checkpoint the chain stays where it is; every further step completes again.
-    if (GUIManager* gui = GUIManager::Instance(app())) gui->levelcomplwtwspeeb();
+    if (RaceFlow* flow = RaceFlow::of(app())) flow->completeLevel();
     return;
   }
   moveToNextCheckpoint();

@@ -2,6 +2,7 @@
 // The checkpoint chain of a level: each step lights the next checkpoint and puts out the
 // current one; the step after the tenth checkpoint completes the level.
 
+#include "platform/reflect/Registry.h"
 #include "platform/scene/InstanceSlot.h"
 
 #include <vector>

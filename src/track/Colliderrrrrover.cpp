@@ -1,7 +1,8 @@
 #include "track/Colliderrrrrover.h"
 
-#include "flow/GUIManager.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/reflect/Registry.h"
+#include "track/RaceFlow.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ void Colliderrrrrover::onContactEnter(platform::SceneObject& other) {
 }
 
 void Colliderrrrrover::re() {
-  if (GUIManager* gui = GUIManager::Instance(app())) gui->Gameover();
+  if (RaceFlow* flow = RaceFlow::of(app())) flow->loseRun();
   setKinematic(true);
 }
 

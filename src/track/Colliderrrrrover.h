@@ -2,6 +2,7 @@
 // Sits on the player's car: keeps the respawn position, turns a hazard into a game over and
 // puts the car back at the respawn position when the player continues.
 
+#include "platform/reflect/Registry.h"
 #include "platform/scene/InstanceSlot.h"
 
 namespace game {

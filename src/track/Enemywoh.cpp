@@ -1,7 +1,10 @@
 #include "track/Enemywoh.h"
 
-#include "flow/GUIManager.h"
+#include "platform/core/Log.h"
+#include "platform/reflect/Registry.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/TextLabel.h"
+#include "track/RaceFlow.h"
 
 namespace game {
 
@@ -18,16 +21,16 @@ void Enemywoh::onContactEnter(platform::SceneObject& other) {
 }
 
 void Enemywoh::playerArrived() {
-  if (GUIManager* gui = GUIManager::Instance(app())) gui->levelcomplwtwspeeb();
+  if (RaceFlow* flow = RaceFlow::of(app())) flow->completeLevel();
   if (platform::SceneObject* opponent = scene().findWithTag("Enemytag")) opponent->setActive(false);
-  app().log().info("collision is set");
+  log().info("collision is set");
 }
 
 void Enemywoh::opponentArrived() {
-  GUIManager* gui = GUIManager::Instance(app());
-  if (!gui) return;
-  if (platform::TextLabel* label = gui->youLose.get()) label->text = "Your Opponent Won";
-  gui->Gameover();
+  RaceFlow* flow = RaceFlow::of(app());
+  if (!flow) return;
+  if (platform::TextLabel* label = flow->lostRaceLabel()) label->text = "Your Opponent Won";
+  flow->loseRun();
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "track/LookAtTargetController.h"
 
-#include "flow/GUIManager.h"
 #include "platform/core/Math.h"
+#include "platform/reflect/Registry.h"
+#include "platform/scene/SceneObject.h"
+#include "track/RaceFlow.h"
 
 #include <array>
 
@@ -46,9 +48,11 @@ void LookAtTargetController::describe(platform::Registry& r, int order) {
 
 // Levels 11 to 15 have no target list, so the pointer keeps its rotation there.
 void LookAtTargetController::afterFrame() {
-  GUIManager* gui = GUIManager::Instance(app());
-  if (!gui || gui->levels < 1 || gui->levels > kLevelsWithTargets) return;
-  if (platform::SceneObject* target = currentTarget(gui->levels)) turnToward(target->position());
+  RaceFlow* flow = RaceFlow::of(app());
+  if (!flow) return;
+  const int32_t level = flow->raceLevel();
+  if (level < 1 || level > kLevelsWithTargets) return;
+  if (platform::SceneObject* target = currentTarget(level)) turnToward(target->position());
 }
 
 // The slot keeps its last target when no entry is present any more; a removed one then

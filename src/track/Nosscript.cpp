@@ -1,5 +1,9 @@
 #include "track/Nosscript.h"
 
+#include "platform/runtime/ClassWide.h"
+
+#include "platform/reflect/Registry.h"
+
 namespace game {
 
 namespace {
@@ -9,7 +13,7 @@ struct NosscriptClassWide {
 }  // namespace
 
 bool& Nosscript::isbo(platform::Application& app) {
-  return app.classWide<NosscriptClassWide>().isbo;
+  return platform::classWide<NosscriptClassWide>(app).isbo;
 }
 
 void Nosscript::describe(platform::Registry& r, int order) {

@@ -1,7 +1,11 @@
 #pragma once
 // A label component of boost objects, with one class-wide flag that nothing reads.
 
-#include "platform/runtime/Application.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+class Registry;
+}
 
 namespace game {
 

@@ -1,7 +1,8 @@
 #include "track/levelcompletee.h"
 
-#include "flow/GUIManager.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Scene.h"
+#include "track/RaceFlow.h"
 
 namespace game {
 
@@ -11,8 +12,8 @@ void levelcompletee::describe(platform::Registry& r, int order) {
 
 void levelcompletee::onContactEnter(platform::SceneObject& other) {
   if (other.tag() != "Player") return;
-  if (GUIManager* gui = GUIManager::Instance(app())) gui->levelcomplwtwspeeb();
-  app().log().info("collision is set");
+  if (RaceFlow* flow = RaceFlow::of(app())) flow->completeLevel();
+  log().info("collision is set");
   // Gone with the first touch, so the finish can fire only once.
   scene().remove(object());
 }

@@ -1,5 +1,7 @@
 #include "world/Changecam.h"
 
+#include "platform/reflect/Registry.h"
+
 namespace game {
 
 using Self = Changecam;

@@ -2,6 +2,7 @@
 // Chooses which of the seven camera objects are active: the first alone, the second alone, or
 // the other five together, by the camera-set index.
 
+#include "platform/reflect/Registry.h"
 #include "platform/scene/InstanceSlot.h"
 
 #include <vector>

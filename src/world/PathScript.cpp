@@ -1,8 +1,8 @@
 #include "world/PathScript.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/runtime/Application.h"
 #include "platform/scene/Scene.h"
 #include "platform/terrain/PathMesh.h"
 #include "platform/terrain/Terrain.h"
@@ -16,8 +16,7 @@ void PathScript::describe(platform::Registry& r, int order) {
 // Only a warning for whoever lays out the scene; NewPath still works without a terrain.
 void PathScript::onStart() {
   if (!object().get<platform::Terrain>())
-    app().log().error(
-        "This script must be attached to a terrain object - Null reference will be thrown");
+    log().error("This script must be attached to a terrain object - Null reference will be thrown");
 }
 
 void PathScript::NewPath() {

@@ -1,7 +1,7 @@
 // Completing a level: the finish cameras and drift, the scoring stage, unlocking and the way
 // back to the level panel.
 
-#include "flow/FinishDrift.h"
+#include "cars/FinishDrift.h"
 #include "platform/vehicle/VehicleController.h"
 #include "score/StaticClass.h"
 #include "support/GameSceneFixture.h"

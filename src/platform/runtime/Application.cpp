@@ -32,6 +32,10 @@ Application::~Application() {
   if (!abandoned_) prefs_->save();
 }
 
+ClassWideValues& classWide(Application& app) {
+  return app.classWideValues();
+}
+
 void Application::setTimeScale(float scale) {
   clock_.timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
 }

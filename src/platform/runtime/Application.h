@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/reflect/Registry.h"
+#include "platform/runtime/ClassWide.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scheduler.h"
@@ -21,8 +22,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 
 namespace platform {
 
@@ -89,11 +88,10 @@ class Application {
   bool loadNow(std::string_view nameOrIndex, std::string& error);
 
   // Class-wide values of a game class (instance slots, static fields), created on first use.
+  ClassWideValues& classWideValues() { return classWide_; }
   template <class T>
   T& classWide() {
-    auto& slot = classWide_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    return classWide_.get<T>();
   }
 
   // Ends without the platform's saving, as a crash would.
@@ -116,17 +114,12 @@ class Application {
   Adverts adverts_{events_};
   Device device_;
   std::unique_ptr<SceneCatalog> catalog_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> classWide_;
+  ClassWideValues classWide_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> pendingLoad_;
   std::vector<ControlOverride> controlOverrides_;
   bool abandoned_ = false;
 };
-
-template <class T>
-T& SceneObject::add() {
-  return static_cast<T&>(add(*app().registry().find<T>()));
-}
 
 void registerPlatformTypes(Registry& registry);
 

@@ -30,4 +30,40 @@ float Component::frameTime() const {
   return app().clock().frameTime;
 }
 
+PrefsStore& Component::prefs() const {
+  return app().prefs();
+}
+
+Log& Component::log() const {
+  return app().log();
+}
+
+Adverts& Component::adverts() const {
+  return app().adverts();
+}
+
+Device& Component::device() const {
+  return app().device();
+}
+
+Input& Component::input() const {
+  return app().input();
+}
+
+float Component::timeScale() const {
+  return app().timeScale();
+}
+
+void Component::setTimeScale(float scale) const {
+  app().setTimeScale(scale);
+}
+
+void Component::requestLoad(std::string_view nameOrIndex) const {
+  app().requestLoad(std::string(nameOrIndex));
+}
+
+void Component::requestLoad(int buildIndex) const {
+  app().requestLoad(buildIndex);
+}
+
 }  // namespace platform

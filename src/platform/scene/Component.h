@@ -10,7 +10,12 @@
 
 namespace platform {
 
+class Adverts;
 class Application;
+class Device;
+class Input;
+class Log;
+class PrefsStore;
 class Scene;
 struct TypeInfo;
 struct WaitSeconds;
@@ -43,6 +48,19 @@ class Component {
   Scene& scene() const { return object_->scene(); }
   Application& app() const { return object_->app(); }
   const TypeInfo& type() const { return *type_; }
+
+  // The services of the running application; each has its own header.
+  PrefsStore& prefs() const;
+  Log& log() const;
+  Adverts& adverts() const;
+  Device& device() const;
+  Input& input() const;
+  // The global time scale: 0 freezes game time (the pause), 1 is normal.
+  float timeScale() const;
+  void setTimeScale(float scale) const;
+  // Replaces the open scene at the end of this frame (a name or a build index).
+  void requestLoad(std::string_view nameOrIndex) const;
+  void requestLoad(int buildIndex) const;
 
  protected:
   // Delayed call of one of this component's registered operations, by name.

@@ -3,7 +3,9 @@
 // `Instance`, kept in the application object (so it is per application, and survives a scene
 // reload as a reference that is then absent until the new scene's manager registers).
 
-#include "platform/runtime/Application.h"
+#include "platform/runtime/ClassWide.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace platform {
 
@@ -14,13 +16,13 @@ struct InstanceSlot {
 
 template <class T>
 T* instanceOf(Application& app) {
-  return app.classWide<InstanceSlot<T>>().instance.get();
+  return classWide<InstanceSlot<T>>(app).instance.get();
 }
 
 // A later instance replaces an earlier one.
 template <class T>
 void registerInstance(T& component) {
-  component.app().template classWide<InstanceSlot<T>>().instance = CompRef<T>(&component);
+  classWide<InstanceSlot<T>>(component.app()).instance = CompRef<T>(&component);
 }
 
 }  // namespace platform

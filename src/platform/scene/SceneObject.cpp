@@ -8,6 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <stdexcept>
+
 namespace platform {
 
 ObjectRef::ObjectRef(SceneObject* object) {
@@ -107,6 +109,13 @@ Component* SceneObject::component(std::string_view typeName) const {
 
 Component& SceneObject::add(const TypeInfo& type) {
   return scene_->addComponent(*this, type);
+}
+
+Component& SceneObject::add(const std::type_info& type) {
+  const TypeInfo* info = app().registry().find(type);
+  // Adding a type nobody registered is a programmer's mistake, not a content one.
+  if (!info) throw std::logic_error(std::string("unregistered component type ") + type.name());
+  return add(*info);
 }
 
 }  // namespace platform

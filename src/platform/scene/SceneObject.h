@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -87,8 +88,12 @@ class SceneObject {
   Component* component(std::string_view typeName) const;
   // Adds a component the way the scene loader does: created at once when active in hierarchy.
   Component& add(const TypeInfo& type);
+  // The same for a registered C++ type.
+  Component& add(const std::type_info& type);
   template <class T>
-  T& add();
+  T& add() {
+    return static_cast<T&>(add(typeid(T)));
+  }
 
  private:
   friend class Scene;

@@ -1,4 +1,4 @@
-#include "flow/Test.h"
+#include "ads/Test.h"
 
 namespace game {
 

@@ -1,7 +1,8 @@
-#include "track/BoostTurbo.h"
+#include "cars/BoostTurbo.h"
 
-#include "flow/GUIManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/vehicle/VehicleController.h"
+#include "track/RaceFlow.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ constexpr int32_t kBoosting = 0;
 
 void boostTurbo(platform::VehicleController& car) {
   if (car.object().tag() != "Player") return;
-  GUIManager* gui = GUIManager::Instance(car.app());
-  const platform::Animator* hud = gui ? gui->anim.get() : nullptr;
+  RaceFlow* flow = RaceFlow::of(car.app());
+  const platform::Animator* hud = flow ? flow->boostDisplay() : nullptr;
   car.turbo =
       hud && hud->hasParameter(kBoostParameter) && hud->getInteger(kBoostParameter) == kBoosting;
 }

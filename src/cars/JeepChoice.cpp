@@ -1,7 +1,7 @@
-#include "flow/JeepChoice.h"
+#include "cars/JeepChoice.h"
 
-#include "flow/GUIManager.h"
 #include "platform/vehicle/VehicleController.h"
+#include "track/RaceFlow.h"
 
 #include <algorithm>
 
@@ -14,9 +14,9 @@ void JeepChoice::describe(platform::Registry& r, int order) {
 }
 
 void JeepChoice::onFrame() {
-  GUIManager* gui = GUIManager::Instance(app());
-  if (!gui) return;
-  const int32_t jeep = std::clamp(gui->JeepButtonCounter, 1, 5);
+  RaceFlow* flow = RaceFlow::of(app());
+  if (!flow) return;
+  const int32_t jeep = std::clamp(flow->selectedJeep(), 1, 5);
   if (auto* car = object().get<platform::VehicleController>()) car->profile = jeep;
   if (auto* renderer = body.get())
     if (static_cast<size_t>(jeep) <= colours.size())

@@ -1,9 +1,12 @@
 #pragma once
 // Makes the player's car the jeep chosen in the garage: its handling profile and its colour
-// follow GUIManager's JeepButtonCounter.
+// follow the jeep chosen in the garage.
 
+#include "platform/reflect/Registry.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/runtime/Application.h"
+#include "platform/scene/Component.h"
+
+#include <glm/glm.hpp>
 
 #include <vector>
 

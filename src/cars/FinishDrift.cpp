@@ -1,13 +1,13 @@
-#include "flow/FinishDrift.h"
+#include "cars/FinishDrift.h"
 
-#include "flow/GUIManager.h"
 #include "platform/vehicle/VehicleController.h"
+#include "track/RaceFlow.h"
 
 namespace game {
 
 void finishDrift(platform::VehicleController& car) {
-  GUIManager* gui = GUIManager::Instance(car.app());
-  if (!gui || !gui->iscompletetest) return;
+  RaceFlow* flow = RaceFlow::of(car.app());
+  if (!flow || !flow->finishingLevel()) return;
   car.driftingNow = true;
   car.driftVariablesStep();
   car.handbrakeInput = 1.0f;
