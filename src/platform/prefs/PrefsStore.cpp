@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,112 +14,28 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view kFormat = "jeep-preferences";
-constexpr int64_t kVersion = 1;
-// Preferences are a few kilobytes; anything near this is not ours and must not eat the memory.
-constexpr size_t kMaxFileBytes = 16 * 1024 * 1024;
 constexpr double kMaxAutosaveInterval = 60.0;
+constexpr std::string_view kAside = ".unreadable";
 
-struct Parsed {
-  std::string problem;  // why the file as a whole cannot be used; empty when it can
-  PrefsStore::Values values;
-  std::vector<std::string> rejected;  // one line for each key that was skipped
-};
-
-std::string preview(const nlohmann::json& value) {
-  // dump() recurses, and a hostile file can nest deeper than the stack goes.
-  if (value.is_array()) return "[...]";
-  if (value.is_object()) return "{...}";
-  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (text.size() > 40) text = text.substr(0, 40) + "...";
-  return text;
-}
-
-// Why `value` is not a 32-bit integer, or nothing when it is (then `out` holds it).
-std::optional<std::string> whyNotInt32(const nlohmann::json& value, int32_t& out) {
-  constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-  constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-  if (value.is_number_unsigned()) {
-    uint64_t u = value.get<uint64_t>();
-    if (u > static_cast<uint64_t>(hi)) return "out of the 32-bit range";
-    out = static_cast<int32_t>(u);
-    return std::nullopt;
+bool validUtf8(std::string_view text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::exception&) {
+    return false;
   }
-  if (value.is_number_integer()) {
-    int64_t i = value.get<int64_t>();
-    if (i < lo || i > hi) return "out of the 32-bit range";
-    out = static_cast<int32_t>(i);
-    return std::nullopt;
-  }
-  if (value.is_number_float()) return "not a whole number";
-  return std::string("a ") + value.type_name() + ", not a number";
-}
-
-Parsed parse(const std::string& text) {
-  Parsed result;
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    result.problem = text.empty() ? "empty file" : "not valid JSON, perhaps cut short";
-    return result;
-  }
-  if (!doc.is_object()) {
-    result.problem = "not a JSON object";
-    return result;
-  }
-  auto format = doc.find("format");
-  if (format == doc.end() || !format->is_string() || format->get<std::string>() != kFormat) {
-    result.problem = "not a preferences file (format is not \"" + std::string(kFormat) + "\")";
-    return result;
-  }
-  auto version = doc.find("version");
-  if (version == doc.end() || !version->is_number_integer()) {
-    result.problem = "no version number";
-    return result;
-  }
-  // JSON readers keep non-negative integers as unsigned, so signed here means negative.
-  if (version->is_number_unsigned() && version->get<uint64_t>() > static_cast<uint64_t>(kVersion)) {
-    result.problem = "version " + preview(*version) + " is newer than this game knows (" +
-                     std::to_string(kVersion) + ")";
-    return result;
-  }
-  if (!version->is_number_unsigned() || version->get<uint64_t>() < 1) {
-    result.problem = "unknown version " + preview(*version);
-    return result;
-  }
-  auto values = doc.find("values");
-  if (values == doc.end() || !values->is_object()) {
-    result.problem = "\"values\" is not an object";
-    return result;
-  }
-  for (const auto& [key, value] : values->items()) {
-    int32_t number = 0;
-    if (auto why = whyNotInt32(value, number)) {
-      result.rejected.push_back("key \"" + key + "\" = " + preview(value) +
-                                " is not a 32-bit integer (" + *why + "); skipped");
-      continue;
-    }
-    result.values.emplace(key, number);
-  }
-  return result;
-}
-
-std::string serialize(const PrefsStore::Values& values) {
-  nlohmann::ordered_json doc;
-  doc["format"] = kFormat;
-  doc["version"] = kVersion;
-  nlohmann::ordered_json& out = doc["values"] = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : values) out[key] = value;
-  // Keys are arbitrary bytes; replacing bad UTF-8 beats throwing in the middle of a save.
-  return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path dataDir, Log& log)
+PrefsStore::PrefsStore(std::filesystem::path dataDir, Log& log, PrefsSetup setup)
     : dir_(std::move(dataDir)),
       file_(dir_ / "prefs.json"),
       backup_(dir_ / "prefs.json.bak"),
-      log_(log) {
+      log_(log),
+      schema_(std::move(setup.schema)),
+      disk_(setup.disk ? *setup.disk : files::systemDisk()),
+      lock_(std::move(setup.lock)) {
   load();
 }
 
@@ -135,47 +50,20 @@ bool PrefsStore::ensureDirectory(std::string& error) const {
 }
 
 void PrefsStore::load() {
-  std::string error;
-  if (!ensureDirectory(error)) {
-    log_.error("prefs: " + error + "; preferences are kept in memory only");
+  if (!lock_) lock_ = std::make_shared<DataDirLock>(dir_, disk_);
+  if (lock_->held()) {
+    files::removeLeftovers(disk_, file_);
+    files::removeLeftovers(disk_, backup_);
+  } else {
+    saveError_ = lock_->problem();
+    log_.error("prefs: " + lock_->problem() + "; this copy of the game does not save progress");
   }
 
-  // Reads `path`; a file that is there but cannot be used is logged and moved aside.
-  // Returns true when `path` supplied the values.
-  auto tryLoad = [&](const std::filesystem::path& path, bool& missing, bool& stuck) {
-    files::ReadResult read = files::readWholeFile(path, kMaxFileBytes);
-    missing = read.status == files::ReadStatus::Missing;
-    if (missing) return false;
-    Parsed parsed;
-    if (read.status == files::ReadStatus::Failed) {
-      parsed.problem = read.error;
-    } else {
-      parsed = parse(read.bytes);
-    }
-    if (!parsed.problem.empty()) {
-      std::string moveError;
-      auto aside = files::moveAside(path, ".unreadable", moveError);
-      if (aside) {
-        log_.error("prefs: " + path.string() + " is unreadable (" + parsed.problem + "); kept as " +
-                   aside->string());
-      } else {
-        stuck = true;
-        log_.error("prefs: " + path.string() + " is unreadable (" + parsed.problem +
-                   ") and stays in place: " + moveError);
-      }
-      return false;
-    }
-    for (const std::string& line : parsed.rejected) {
-      log_.error("prefs: " + path.string() + ": " + line);
-    }
-    values_ = std::move(parsed.values);
-    return true;
-  };
-
   bool fileMissing = false;
+  bool fileStuck = false;
   bool backupMissing = false;
-  if (tryLoad(file_, fileMissing, fileStuck_)) return;
-  if (tryLoad(backup_, backupMissing, backupStuck_)) {
+  if (loadFrom(file_, fileMissing, fileStuck)) return;
+  if (loadFrom(backup_, backupMissing, backupStuck_)) {
     log_.info(fileMissing ? "prefs: " + file_.string() + " is missing; loaded the backup"
                           : "prefs: loaded the backup " + backup_.string());
     // The main file is gone or unusable; the next save puts it back.
@@ -185,20 +73,76 @@ void PrefsStore::load() {
   if (!fileMissing || !backupMissing) log_.info("prefs: starting with defaults");
 }
 
+// Reads `path`; a file that is there but cannot be used is logged and moved aside (by the copy
+// that holds the directory only). True when `path` supplied the values.
+bool PrefsStore::loadFrom(const std::filesystem::path& path, bool& missing, bool& stuck) {
+  files::ReadResult read = files::readWholeFile(disk_, path, prefs_format::kMaxFileBytes);
+  missing = read.status == files::ReadStatus::Missing;
+  if (missing) return false;
+  prefs_format::Parsed parsed;
+  if (read.status == files::ReadStatus::Failed) {
+    parsed.problem = read.error;
+  } else {
+    parsed = prefs_format::parse(read.bytes, schema_);
+  }
+  if (!parsed.problem.empty()) {
+    std::string error;
+    if (!lock_->held()) {
+      log_.error("prefs: " + path.string() + " is unreadable (" + parsed.problem +
+                 "); left in place for the copy that owns it");
+    } else if (!setAside(path, parsed.problem, error)) {
+      stuck = true;
+      log_.error("prefs: " + error);
+    }
+    return false;
+  }
+  for (const std::string& line : parsed.rejected)
+    log_.error("prefs: " + path.string() + ": " + line);
+  values_ = std::move(parsed.values);
+  return true;
+}
+
+bool PrefsStore::setAside(const std::filesystem::path& path, const std::string& problem,
+                          std::string& error) {
+  std::string moveError;
+  const auto aside = files::moveAside(disk_, path, kAside, moveError);
+  if (!aside) {
+    error = path.string() + " is unreadable (" + problem + ") and stays in the way: " + moveError;
+    return false;
+  }
+  log_.error("prefs: " + path.string() + " is unreadable (" + problem + "); kept as " +
+             aside->string());
+  return true;
+}
+
 int32_t PrefsStore::getInt(std::string_view key, int32_t defaultValue) const {
   auto it = values_.find(key);
   return it == values_.end() ? defaultValue : it->second;
 }
 
-void PrefsStore::setInt(std::string_view key, int32_t value) {
+std::optional<std::string> PrefsStore::refusal(std::string_view key) const {
+  if (values_.find(key) != values_.end()) return std::nullopt;
+  if (key.size() > prefs_format::kMaxKeyBytes)
+    return "a key may be at most " + std::to_string(prefs_format::kMaxKeyBytes) + " bytes long";
+  if (!validUtf8(key)) return "a key must be valid UTF-8";
+  if (values_.size() >= prefs_format::kMaxKeys)
+    return "the store holds " + std::to_string(prefs_format::kMaxKeys) + " keys, its most";
+  return std::nullopt;
+}
+
+bool PrefsStore::setInt(std::string_view key, int32_t value) {
   auto it = values_.find(key);
   if (it != values_.end()) {
-    if (it->second == value) return;
+    if (it->second == value) return true;
     it->second = value;
+  } else if (auto why = refusal(key)) {
+    log_.error("prefs: key not stored: " + *why);
+    return false;
   } else {
     values_.emplace(std::string(key), value);
   }
   dirty_ = true;
+  return true;
 }
 
 bool PrefsStore::hasKey(std::string_view key) const {
@@ -212,37 +156,77 @@ void PrefsStore::deleteKey(std::string_view key) {
   dirty_ = true;
 }
 
-bool PrefsStore::moveStuckFilesAside(std::string& error) {
-  for (auto [path, stuck] : {std::pair{&file_, &fileStuck_}, std::pair{&backup_, &backupStuck_}}) {
-    if (!*stuck) continue;
-    auto aside = files::moveAside(*path, ".unreadable", error);
-    if (!aside) {
-      error = "the unreadable " + path->string() + " is in the way: " + error;
-      return false;
-    }
-    log_.info("prefs: unreadable " + path->string() + " kept as " + aside->string());
-    *stuck = false;
-  }
-  return true;
-}
-
 bool PrefsStore::save() {
   if (!dirty_) return true;
+  // Said once at start: this copy may not write, and saveError() keeps telling.
+  if (!lock_->held()) return false;
   std::string error;
-  const files::ReplacePaths paths{dir_, file_, dir_ / "prefs.json.tmp", backup_,
-                                  dir_ / "prefs.json.bak.tmp"};
-  if (!ensureDirectory(error) || !moveStuckFilesAside(error) ||
-      !files::replaceKeepingBackup(paths, serialize(values_), error)) {
+  if (!writeFiles(error)) {
+    saveError_ = error;
     log_.error("prefs: not saved: " + error);
     return false;
   }
   dirty_ = false;
+  saveError_.reset();
   ++savesWritten_;
   autosaveFrom_.reset();
   return true;
 }
 
+bool PrefsStore::writeFiles(std::string& error) {
+  if (!ensureDirectory(error)) return false;
+  std::vector<std::string> adjusted;
+  const std::optional<std::string> bytes =
+      prefs_format::serialize(values_, schema_, adjusted, error);
+  for (const std::string& line : adjusted) log_.error("prefs: " + line);
+  if (!bytes) return false;
+  const auto temporary = files::writeTemporary(disk_, file_, *bytes, serial_, error);
+  if (!temporary) return false;
+  if (!readsBackAs(*temporary, *bytes, error) || !keepCurrentAsBackup(error)) {
+    disk_.unlink(*temporary);
+    return false;
+  }
+  return files::putInPlace(disk_, *temporary, file_, error);
+}
+
+bool PrefsStore::readsBackAs(const std::filesystem::path& file, std::string_view bytes,
+                             std::string& error) const {
+  const files::ReadResult back = files::readWholeFile(disk_, file, prefs_format::kMaxFileBytes);
+  if (back.status == files::ReadStatus::Ok && back.bytes == bytes) return true;
+  error = back.status == files::ReadStatus::Failed
+              ? back.error
+              : file.string() + " did not read back as it was written";
+  return false;
+}
+
+// The file in place becomes the backup only once it has proved itself; an unusable one is moved
+// aside instead, and the backup stays as it is.
+bool PrefsStore::keepCurrentAsBackup(std::string& error) {
+  if (!clearBackupSlot(error)) return false;
+  const files::ReadResult current = files::readWholeFile(disk_, file_, prefs_format::kMaxFileBytes);
+  if (current.status == files::ReadStatus::Missing) return true;
+  const std::string problem = current.status == files::ReadStatus::Failed
+                                  ? current.error
+                                  : prefs_format::parse(current.bytes, schema_).problem;
+  if (!problem.empty()) return setAside(file_, problem, error);
+  return files::makeBackup(disk_, file_, backup_, current.bytes, serial_, error);
+}
+
+// A backup that could not be moved aside at load, or anything but a file at its name (a
+// directory, say), goes aside before a new backup takes the name.
+bool PrefsStore::clearBackupSlot(std::string& error) {
+  const std::optional<files::NameHolds> holds = files::whatIsAt(disk_, backup_, error);
+  if (!holds) return false;
+  if (*holds == files::NameHolds::Nothing) backupStuck_ = false;
+  if (!backupStuck_ && *holds != files::NameHolds::SomethingElse) return true;
+  const std::string problem = backupStuck_ ? "it could not be used at start" : "not a regular file";
+  if (!setAside(backup_, problem, error)) return false;
+  backupStuck_ = false;
+  return true;
+}
+
 void PrefsStore::autosave(double realTime) {
+  if (!lock_->held()) return;
   if (!autosaveFrom_ || realTime < *autosaveFrom_) autosaveFrom_ = realTime;
   if (!dirty_ || realTime - *autosaveFrom_ < autosaveInterval_) return;
   // A disk that refuses gets asked less often, so it does not fill the log every second.
@@ -251,9 +235,9 @@ void PrefsStore::autosave(double realTime) {
 }
 
 PrefsStore::Values PrefsStore::readSaved() const {
-  files::ReadResult read = files::readWholeFile(file_, kMaxFileBytes);
+  files::ReadResult read = files::readWholeFile(disk_, file_, prefs_format::kMaxFileBytes);
   if (read.status != files::ReadStatus::Ok) return {};
-  Parsed parsed = parse(read.bytes);
+  prefs_format::Parsed parsed = prefs_format::parse(read.bytes, schema_);
   return parsed.problem.empty() ? std::move(parsed.values) : Values{};
 }
 

@@ -14,7 +14,8 @@ Application::Application(AppConfig config, const GameModule& game)
       controlOverrides_(game.controlOverrides) {
   registerPlatformTypes(registry_);
   if (game.registerTypes) game.registerTypes(registry_);
-  prefs_ = std::make_unique<PrefsStore>(config_.dataDir, log_);
+  prefs_ = std::make_unique<PrefsStore>(config_.dataDir, log_,
+                                        PrefsSetup{game.prefsSchema, config_.dataDirLock});
 
   std::vector<SceneFileError> errors;
   catalog_ = std::make_unique<SceneCatalog>(config_.assetsDir / "scenes", errors);
@@ -26,10 +27,16 @@ Application::Application(AppConfig config, const GameModule& game)
 }
 
 Application::~Application() {
+  end();
+}
+
+bool Application::end() {
+  if (ended_) return true;
+  ended_ = true;
   // Scene objects go before the services their components may still reach.
   scheduler_.clear();
   scene_.reset();
-  if (!abandoned_) prefs_->save();
+  return abandoned_ || prefs_->save();
 }
 
 ClassWideValues& classWide(Application& app) {

@@ -33,6 +33,8 @@ struct AppConfig {
   uint64_t seed = 0;
   bool echoLog = true;       // log lines also go to standard error
   bool launchLinks = false;  // hand links to the desktop (the window does)
+  // The data directory's lock when it is held already (a relaunch hands it on).
+  std::shared_ptr<DataDirLock> dataDirLock{};
 };
 
 class VehicleController;
@@ -41,17 +43,19 @@ class VehicleController;
 // before its sound and damage steps.
 using ControlOverride = void (*)(VehicleController&);
 
-// What the game adds to the platform: its component types and control overrides.
+// What the game adds to the platform: its component types, control overrides and the ranges of
+// the keys it keeps in the preferences store.
 struct GameModule {
   std::function<void(Registry&)> registerTypes;
   std::vector<ControlOverride> controlOverrides;
+  PrefsSchema prefsSchema{};
 };
 
 class Application {
  public:
   // Loads the first scene; throws SceneLoadFailed when it cannot.
   Application(AppConfig config, const GameModule& game);
-  // Ends the application the way the platform does: the preferences store is saved.
+  // Ends the application the way the platform does, unless end() did already.
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -96,6 +100,9 @@ class Application {
 
   // Ends without the platform's saving, as a crash would.
   void abandon() { abandoned_ = true; }
+  // Ends the application the way the platform does: the scene goes, then the preferences store
+  // is saved (unless abandoned). False when that save failed. Nothing may run after it.
+  bool end();
 
  private:
   void endFrame();
@@ -119,6 +126,7 @@ class Application {
   std::optional<std::string> pendingLoad_;
   std::vector<ControlOverride> controlOverrides_;
   bool abandoned_ = false;
+  bool ended_ = false;
 };
 
 void registerPlatformTypes(Registry& registry);

@@ -1,4 +1,8 @@
-#include "platform/prefs/PrefsStore.h"
+// The preferences store: round trips, the backup, autosaving, unreadable files, leftovers of
+// interrupted saves and a writer killed at random moments.
+
+#include "PrefsFixture.h"
+#include "TestDisks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -8,11 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -22,75 +25,15 @@
 #include <thread>
 #include <vector>
 
-namespace platform {
+namespace prefs_test {
 namespace {
 
-namespace fs = std::filesystem;
-using Values = PrefsStore::Values;
-
-std::string slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void spit(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string prefsFile(const std::string& valuesJson) {
-  return R"({"format": "jeep-preferences", "version": 1, "values": )" + valuesJson + "}\n";
-}
-
-std::vector<std::string> errors(const Log& log) {
-  std::vector<std::string> out;
-  for (const LogLine& line : log.pending()) {
-    if (line.level == LogLevel::Error) out.push_back(line.text);
-  }
-  return out;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\n";
-  return out;
-}
-
-// Files that were moved aside as unreadable, keyed by name.
-std::map<std::string, std::string> asideFiles(const fs::path& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    std::string name = entry.path().filename().string();
-    if (name.find(".unreadable-") != std::string::npos) out[name] = slurp(entry.path());
-  }
-  return out;
-}
+using platform::PrefsSetup;
 
 ino_t inode(const fs::path& file) {
   struct stat info {};
   return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
-
-class PrefsStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::path(::testing::TempDir()) / "prefs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    dir_ = root_ / "data";
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-
-  fs::path main() const { return dir_ / "prefs.json"; }
-  fs::path backup() const { return dir_ / "prefs.json.bak"; }
-
-  fs::path root_;
-  fs::path dir_;
-  Log log_{false};
-};
 
 TEST_F(PrefsStoreTest, RoundTripsAcrossStoresAndKeepsThePreviousFileAsBackup) {
   const Values expected{{"totalscore", 750},
@@ -120,14 +63,16 @@ TEST_F(PrefsStoreTest, RoundTripsAcrossStoresAndKeepsThePreviousFileAsBackup) {
   EXPECT_EQ(doc["format"], "jeep-preferences");
   EXPECT_EQ(doc["version"], 1);
   EXPECT_EQ(doc["values"]["totalscore"], 750);
+  EXPECT_EQ(doc["checksum"].get<std::string>().rfind("crc32:", 0), 0u) << doc.dump();
 
   again.setInt("totalscore", 800);
   ASSERT_TRUE(again.save());
   EXPECT_EQ(nlohmann::json::parse(slurp(backup()))["values"]["totalscore"], 750);
   EXPECT_EQ(nlohmann::json::parse(slurp(main()))["values"]["totalscore"], 800);
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.bak.tmp"));
+  EXPECT_EQ(namesStartingWith(dir_, "prefs.json.tmp"), std::vector<std::string>{});
+  EXPECT_EQ(namesStartingWith(dir_, "prefs.json.bak.tmp"), std::vector<std::string>{});
   EXPECT_EQ(errors(log_), std::vector<std::string>{});
+  EXPECT_EQ(again.saveError(), std::nullopt);
 }
 
 TEST_F(PrefsStoreTest, UnchangedWritesCostNoDiskWrite) {
@@ -178,11 +123,15 @@ TEST_F(PrefsStoreTest, AutosavesAtMostOncePerSecond) {
     store.autosave(step.time);
     EXPECT_EQ(store.savesWritten(), step.savesAfter) << "at " << step.time;
   }
-  EXPECT_EQ(PrefsStore(dir_, log_).getInt("a", 0), 5);
+  EXPECT_EQ(loaded(dir_).at("a"), 5);
 }
 
 TEST_F(PrefsStoreTest, UnreadableMainFileFallsBackToBackupAndIsKeptAside) {
   const std::string good = prefsFile(R"({"totalscore": 500, "laps": 3})");
+  const std::string saved = savedBytes(root_ / "scratch", {{"totalscore", 500}, {"laps", 3}});
+  std::string tooManyKeys = "{";
+  for (size_t i = 0; i <= platform::prefs_format::kMaxKeys; ++i)
+    tooManyKeys += (i ? ", \"" : "\"") + std::to_string(i) + "\": 1";
   const struct {
     const char* name;
     std::string bytes;
@@ -199,6 +148,11 @@ TEST_F(PrefsStoreTest, UnreadableMainFileFallsBackToBackupAndIsKeptAside) {
       {"version as text", R"({"format": "jeep-preferences", "version": "1", "values": {}})"},
       {"top level array", "[1, 2, 3]"},
       {"deeply nested", std::string(200000, '[') + std::string(200000, ']')},
+      {"checksum that does not match", replaced(saved, "500", "800")},
+      {"checksum not at the end", saved.substr(0, saved.size() - 1)},
+      {"checksum under another name", replaced(saved, "\"checksum\"", "\"checksun\"")},
+      {"too many keys", prefsFile(tooManyKeys + "}")},
+      {"too large", std::string(platform::prefs_format::kMaxFileBytes, ' ') + good},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,7 +177,7 @@ TEST_F(PrefsStoreTest, UnreadableMainFileFallsBackToBackupAndIsKeptAside) {
     // The main file comes back from the backup on the next save; the bad bytes stay aside.
     EXPECT_TRUE(store.dirty());
     ASSERT_TRUE(store.save());
-    EXPECT_EQ(PrefsStore(dir_, log).values(), store.values());
+    EXPECT_EQ(loaded(dir_), store.values());
     EXPECT_EQ(asideFiles(dir_), aside);
   }
 }
@@ -252,7 +206,7 @@ TEST_F(PrefsStoreTest, BothFilesUnreadableGivesDefaultsAndKeepsBothAside) {
   store.setInt("totalscore", 10);
   ASSERT_TRUE(store.save());
   EXPECT_EQ(asideFiles(dir_), aside);
-  EXPECT_EQ(PrefsStore(dir_, log_).getInt("totalscore", 0), 10);
+  EXPECT_EQ(loaded(dir_).at("totalscore"), 10);
 }
 
 TEST_F(PrefsStoreTest, MissingMainFileLoadsBackupWithInfoLine) {
@@ -316,7 +270,9 @@ TEST_F(PrefsStoreTest, WorksInMemoryWhenTheDirectoryCannotBeCreated) {
   store.setInt("a", 7);
   EXPECT_EQ(store.getInt("a", 0), 7);
   EXPECT_FALSE(store.save());
-  EXPECT_EQ(errors(log_).size(), 2u);
+  EXPECT_EQ(errors(log_).size(), 1u) << "said once, at start";
+  ASSERT_TRUE(store.saveError());
+  EXPECT_NE(store.saveError()->find("plainfile"), std::string::npos) << *store.saveError();
   EXPECT_TRUE(store.dirty());
 }
 
@@ -331,21 +287,26 @@ class FailingSaveTest : public PrefsStoreTest {
     ASSERT_TRUE(store.save());
     mainBytes_ = slurp(main());
     backupBytes_ = slurp(backup());
-    // A directory where the temporary file goes: refused even for root.
-    fs::create_directories(dir_ / "prefs.json.tmp" / "in-the-way");
+    // The temporary file cannot be made, as on a disk that turned read-only.
+    disk_.failFrom(Call::Create, EROFS);
   }
-  void unblock() { fs::remove_all(dir_ / "prefs.json.tmp"); }
+  void unblock() { disk_.heal(); }
 
+  FailingDisk disk_;
+  PrefsSetup setup_{{}, nullptr, &disk_};
   std::string mainBytes_;
   std::string backupBytes_;
 };
 
 TEST_F(FailingSaveTest, ReportsTheFailureAndLeavesOldFilesIntact) {
-  PrefsStore store(dir_, log_);
+  PrefsStore store(dir_, log_, setup_);
   store.setInt("a", 3);
   EXPECT_FALSE(store.save());
   ASSERT_EQ(errors(log_).size(), 1u);
   EXPECT_NE(errors(log_)[0].find("prefs.json.tmp"), std::string::npos) << errors(log_)[0];
+  ASSERT_TRUE(store.saveError());
+  EXPECT_NE(store.saveError()->find("Read-only file system"), std::string::npos)
+      << *store.saveError();
   EXPECT_TRUE(store.dirty());
   EXPECT_EQ(store.savesWritten(), 0u);
   EXPECT_EQ(slurp(main()), mainBytes_);
@@ -353,11 +314,12 @@ TEST_F(FailingSaveTest, ReportsTheFailureAndLeavesOldFilesIntact) {
 
   unblock();
   EXPECT_TRUE(store.save());
-  EXPECT_EQ(PrefsStore(dir_, log_).getInt("a", 0), 3);
+  EXPECT_EQ(store.saveError(), std::nullopt) << "a save that works clears the report";
+  EXPECT_EQ(loaded(dir_).at("a"), 3);
 }
 
 TEST_F(FailingSaveTest, AutosaveAsksARefusingDiskLessOften) {
-  PrefsStore store(dir_, log_);
+  PrefsStore store(dir_, log_, setup_);
   store.setInt("a", 3);
   std::vector<double> attempts;
   for (double t = 0; t <= 8.0; t += 0.25) {
@@ -378,21 +340,24 @@ TEST_F(FailingSaveTest, AutosaveAsksARefusingDiskLessOften) {
 }
 
 TEST_F(PrefsStoreTest, RecoversFromLeftoversOfAnInterruptedSave) {
-  // Killed after the backup became a second name for the main file, before the final rename.
+  // Killed after the backup became a second name for the main file, before the final rename,
+  // by this version (names of their own) and by older ones (fixed names).
   const std::string old = prefsFile(R"({"a": 1})");
   spit(main(), old);
   ASSERT_EQ(::link(main().c_str(), backup().c_str()), 0);
   spit(dir_ / "prefs.json.tmp", "{\"half");
+  spit(dir_ / "prefs.json.tmp-4242-7", "{\"half");
   ASSERT_EQ(::link(main().c_str(), (dir_ / "prefs.json.bak.tmp").c_str()), 0);
+  ASSERT_EQ(::link(main().c_str(), (dir_ / "prefs.json.bak.tmp-4242-8").c_str()), 0);
 
   PrefsStore store(dir_, log_);
   EXPECT_EQ(store.getInt("a", 0), 1);
   store.setInt("a", 2);
   ASSERT_TRUE(store.save());
   EXPECT_EQ(slurp(backup()), old);
-  EXPECT_EQ(PrefsStore(dir_, log_).getInt("a", 0), 2);
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp"));
-  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.bak.tmp"));
+  EXPECT_EQ(loaded(dir_).at("a"), 2);
+  EXPECT_EQ(namesStartingWith(dir_, "prefs.json.tmp"), std::vector<std::string>{});
+  EXPECT_EQ(namesStartingWith(dir_, "prefs.json.bak.tmp"), std::vector<std::string>{});
   EXPECT_EQ(errors(log_), std::vector<std::string>{});
 }
 
@@ -511,4 +476,4 @@ TEST_F(PrefsStoreTest, KilledWriterAlwaysLeavesACompleteSet) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace prefs_test
