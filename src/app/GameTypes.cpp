@@ -1,5 +1,6 @@
 // Where the program is put together: every component type of the game with its execution
-// order, and the control overrides the game hands to the vehicle controllers.
+// order, the control overrides the game hands to the vehicle controllers, and the ranges of the
+// keys it keeps in the preferences store.
 
 #include "app/GameTypes.h"
 
@@ -12,6 +13,7 @@
 #include "cars/JeepChoice.h"
 #include "flow/GUIManager.h"
 #include "flow/GameManager.h"
+#include "score/Prefs.h"
 #include "score/ScoreManager.h"
 #include "score/StaticClass.h"
 #include "track/BostPopup.h"
@@ -74,7 +76,7 @@ void registerGameTypes(platform::Registry& r) {
 
 // Overrides run in this order: the boost first, so that the finish drift has the last word.
 platform::GameModule gameModule() {
-  return {registerGameTypes, {game::boostTurbo, game::finishDrift}};
+  return {registerGameTypes, {game::boostTurbo, game::finishDrift}, game::prefsSchema()};
 }
 
 }  // namespace app

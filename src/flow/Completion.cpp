@@ -49,7 +49,8 @@ void GUIManager::levelcomplwtwspeebss() {
   runScore += kCompletionPoints;
   ScoreManager* scores = ScoreManager::Instance(app());
   if (scores) {
-    scores->totalscore += platform::truncateToInt(runScore);
+    scores->totalscore =
+        keys::kTotalScore.clamp(int64_t{scores->totalscore} + platform::truncateToInt(runScore));
     scores->score = read(prefs(), keys::kBestScore);
     const bool newBest = runScore > static_cast<float>(scores->score);
     const int32_t best = newBest ? platform::truncateToInt(runScore) : scores->score;

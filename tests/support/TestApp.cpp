@@ -64,7 +64,10 @@ void TestApp::relaunch(bool save) {
                                 if (types) types(r);
                               },
                               {}};
-  if (withGame) module.controlOverrides = app::gameModule().controlOverrides;
+  if (withGame) {
+    module.controlOverrides = app::gameModule().controlOverrides;
+    module.prefsSchema = app::gameModule().prefsSchema;
+  }
   app_ = std::make_unique<platform::Application>(config, module);
 }
 
