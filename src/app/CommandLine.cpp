@@ -18,6 +18,7 @@ struct Flags {
   std::string seed;
   std::string script;
   std::string dataDir;
+  bool dataDirGiven = false;
   std::string assetsDir;
   bool noPhysics = false;
   bool version = false;
@@ -41,6 +42,12 @@ const CLI::Validator kSeed(
     },
     "");
 
+const CLI::Validator kNotEmpty(
+    [](std::string& text) {
+      return text.empty() ? std::string("must name a directory, not be empty") : std::string();
+    },
+    "");
+
 // The option's type name says it already; CLI11 would repeat it ("FILE:FILE").
 CLI::Validator quietly(CLI::Validator check) {
   check.description("");
@@ -53,7 +60,11 @@ void describe(CLI::App& cli, Flags& flags, Options& options) {
       ->type_name("FILE")
       ->check(quietly(CLI::ExistingFile))
       ->excludes("--console");
-  cli.add_option("--data-dir", flags.dataDir, "Where the preferences file lives")->type_name("DIR");
+  // An empty value (an unset variable in a script) must not mean the player's own saves.
+  cli.add_option("--data-dir", flags.dataDir, "Where the preferences file lives")
+      ->type_name("DIR")
+      ->check(quietly(kNotEmpty))
+      ->each([&flags](const std::string&) { flags.dataDirGiven = true; });
   cli.add_option("--assets", flags.assetsDir, "The folder that holds scenes/")
       ->type_name("DIR")
       ->check(quietly(CLI::ExistingDirectory));
@@ -84,8 +95,8 @@ Options finish(const Flags& flags, Options options) {
   options.screenshotFile = flags.screenshot;
   options.physics = !flags.noPhysics;
   options.seed = seedFrom(flags.seed).value_or(0);
-  options.dataDir = flags.dataDir.empty() ? platform::PrefsStore::defaultDataDir()
-                                          : std::filesystem::path(flags.dataDir);
+  options.dataDir = flags.dataDirGiven ? std::filesystem::path(flags.dataDir)
+                                       : platform::PrefsStore::defaultDataDir();
   options.assetsDir =
       flags.assetsDir.empty() ? defaultAssetsDir() : std::filesystem::path(flags.assetsDir);
   return options;

@@ -12,6 +12,7 @@ namespace app {
 namespace {
 
 constexpr int kStartFailed = 1;
+constexpr int kNotSaved = 1;
 
 void printLoadErrors(const platform::SceneLoadFailed& failure, std::ostream& err) {
   err << "jeep: the first scene cannot be loaded:\n";
@@ -22,6 +23,10 @@ void printLoadErrors(const platform::SceneLoadFailed& failure, std::ostream& err
 std::unique_ptr<HeadlessHost> startHeadless(const Options& options, std::ostream& err) {
   try {
     auto host = std::make_unique<HeadlessHost>(appConfig(options), gameModule());
+    if (auto refusal = consoleRefusal(host->app())) {
+      err << "jeep: " << *refusal << '\n';
+      return nullptr;
+    }
     if (options.autopilot)
       if (auto error = host->setAutopilot(true)) err << "jeep: --autopilot: " << *error << '\n';
     return host;
@@ -46,10 +51,26 @@ platform::AppConfig appConfig(const Options& options) {
   return config;
 }
 
+std::optional<std::string> consoleRefusal(platform::Application& app) {
+  if (!app.prefs().lockedByAnother()) return std::nullopt;
+  // Nothing of this copy may be saved, not even at its end.
+  app.abandon();
+  return app.prefs().saveError().value_or("the data directory is in use") +
+         "; the console runs only with a data directory of its own (--data-dir DIR)";
+}
+
+int endApplication(platform::Application& app, std::ostream& err) {
+  if (app.end()) return 0;
+  err << "jeep: progress could not be saved: "
+      << app.prefs().saveError().value_or("the save failed") << '\n';
+  return kNotSaved;
+}
+
 int runConsoleMode(const Options& options, std::istream& in, std::ostream& out, std::ostream& err) {
   auto host = startHeadless(options, err);
   if (!host) return kStartFailed;
-  return runConsole(*host, in, out);
+  runConsole(*host, in, out);
+  return endApplication(host->app(), err);
 }
 
 int runScriptMode(const Options& options, std::ostream& out, std::ostream& err) {

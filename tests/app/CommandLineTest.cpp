@@ -93,6 +93,8 @@ TEST(CommandLine, MistakesExitWithStatusTwo) {
       {"--seed"},
       {"--console", "--script", "/etc/hostname"},
       {"--assets", "/no/such/folder"},
+      {"--data-dir", ""},
+      {"--console", "--data-dir", ""},
       {"stray"},
   };
   for (const auto& args : bad) {

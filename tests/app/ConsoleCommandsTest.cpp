@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace console_test {
 namespace {
 
@@ -31,7 +33,7 @@ TEST(ConsoleCommands, EachCommandRepliesWithItsShape) {
       {{{"cmd", "objects"}, {"component", "Probe"}}, {"objects"}},
       {{{"cmd", "objects"}, {"tag", "Player"}}, {"objects"}},
       {{{"cmd", "prefs_set"}, {"key", "coins"}, {"value", 5}}, {}},
-      {{{"cmd", "prefs"}}, {"values", "saved"}},
+      {{{"cmd", "prefs"}}, {"values", "saved", "saveError"}},
       {{{"cmd", "prefs_delete"}, {"key", "coins"}}, {}},
       {{{"cmd", "log"}}, {"lines"}},
       {{{"cmd", "events"}}, {"events"}},
@@ -172,6 +174,7 @@ TEST(ConsoleCommands, BadLinesAreRefusedAndTheGameGoesOn) {
       R"({"cmd":"prefs_set","key":"k","value":2147483648})",
       R"({"cmd":"prefs_set","key":"k","value":1.5})",
       R"({"cmd":"prefs_set","key":"","value":1})",
+      R"({"cmd":"prefs_set","key":")" + std::string(201, 'k') + R"(","value":1})",
       R"({"cmd":"autopilot","on":"yes"})",
       R"({"cmd":"screenshot","file":"shot.png"})",
   };
@@ -347,6 +350,43 @@ TEST(ConsoleRelaunch, KeepsSavedPrefsAndLosesUnsavedOnesInACrash) {
   console.send({{"cmd", "prefs_set"}, {"key", "lost"}, {"value", 2}});
   ASSERT_EQ(console.send({{"cmd", "relaunch"}, {"save", false}})["ok"], true);
   EXPECT_EQ(console.send({{"cmd", "prefs"}})["values"], json({{"kept", 1}}));
+}
+
+TEST(ConsoleRelaunch, KeepsTheDataDirectoryFromOtherCopies) {
+  Console console;
+  ASSERT_EQ(console.send({{"cmd", "relaunch"}})["ok"], true);
+  platform::Log log(false);
+  EXPECT_TRUE(platform::PrefsStore(console.root() / "data", log).lockedByAnother())
+      << "no moment between the two applications lets another copy in";
+  EXPECT_EQ(console.send({{"cmd", "prefs"}})["saveError"], nullptr);
+}
+
+// The data directory goes away under the game (a file takes its name): the failure shows in
+// `prefs` and fails the relaunch that could not save; once the directory is back, saves work.
+TEST(ConsoleSaves, AFailedSaveShowsInPrefsAndFailsTheRelaunch) {
+  Console console;
+  const std::filesystem::path data = console.root() / "data";
+  EXPECT_EQ(console.send({{"cmd", "prefs"}})["saveError"], nullptr);
+  std::filesystem::remove_all(data);
+  std::ofstream(data) << "in the way";
+
+  console.send({{"cmd", "prefs_set"}, {"key", "coins"}, {"value", 5}});
+  console.send({{"cmd", "frame"}, {"dt", 0.75}, {"count", 3}});  // the platform's own saving
+  const json error = console.send({{"cmd", "prefs"}})["saveError"];
+  ASSERT_TRUE(error.is_string()) << error.dump();
+  EXPECT_NE(error.get<std::string>().find(data.string()), std::string::npos) << error.dump();
+
+  const json relaunch = console.send({{"cmd", "relaunch"}});
+  EXPECT_EQ(relaunch["ok"], false);
+  EXPECT_EQ(relaunch["error"].get<std::string>().rfind("progress could not be saved: ", 0), 0u)
+      << relaunch.dump();
+  EXPECT_EQ(console.send({{"cmd", "state"}})["scene"], "Loading") << "relaunched all the same";
+
+  std::filesystem::remove(data);
+  std::filesystem::create_directories(data);
+  console.send({{"cmd", "prefs_set"}, {"key", "coins"}, {"value", 6}});
+  EXPECT_EQ(console.send({{"cmd", "relaunch"}})["ok"], true);
+  EXPECT_EQ(console.send({{"cmd", "prefs"}})["saved"], json({{"coins", 6}}));
 }
 
 TEST(ConsoleCommands, QuitRepliesAndEndsTheSession) {

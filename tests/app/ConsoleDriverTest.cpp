@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -113,6 +114,60 @@ TEST(JeepProgram, ConsoleOverAPipe) {
             platform::PrefsStore::Values({{"runs", 1}}));
 }
 
+// Waits until `file` holds a whole line, for at most ten seconds.
+bool awaitLine(const std::filesystem::path& file) {
+  for (int i = 0; i < 1000; ++i) {
+    if (readFile(file).find('\n') != std::string::npos) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
+TEST(JeepProgram, ASecondConsoleOnTheSameDataDirectoryRefusesToStart) {
+  testing_support::TempDir dir;
+  const auto assets = writeProgramAssets(dir.path());
+  const std::string program = std::string("'") + JEEP_BINARY + "' --console --quiet --assets '" +
+                              assets.string() + "' --data-dir '" + (dir.path() / "data").string() +
+                              "'";
+  const auto firstOut = dir.path() / "first.txt";
+  FILE* first = popen((program + " > '" + firstOut.string() + "'").c_str(), "w");
+  ASSERT_NE(first, nullptr);
+  std::fputs("{\"cmd\":\"prefs_set\",\"key\":\"runs\",\"value\":1}\n", first);
+  std::fflush(first);
+  ASSERT_TRUE(awaitLine(firstOut)) << "the first console did not answer";
+
+  const auto out = dir.path() / "second.txt";
+  const auto err = dir.path() / "second-err.txt";
+  const std::string second =
+      program + " < /dev/null > '" + out.string() + "' 2> '" + err.string() + "'";
+  EXPECT_EQ(exitStatus(std::system(second.c_str())), 1);
+  EXPECT_EQ(readFile(out), "");
+  EXPECT_NE(readFile(err).find("another copy of the game is using the data directory"),
+            std::string::npos)
+      << readFile(err);
+
+  EXPECT_EQ(exitStatus(pclose(first)), 0);
+  platform::Log log(false);
+  EXPECT_EQ(platform::PrefsStore(dir.path() / "data", log).readSaved(),
+            platform::PrefsStore::Values({{"runs", 1}}))
+      << "the second console changed nothing";
+}
+
+TEST(ConsoleDriver, AFailedLastSaveEndsTheConsoleWithStatusOne) {
+  testing_support::TempDir dir;
+  app::Options options;
+  options.mode = app::RunMode::Console;
+  options.assetsDir = writeProgramAssets(dir.path());
+  std::ofstream(dir.path() / "file") << "not a directory";
+  options.dataDir = dir.path() / "file" / "data";
+  options.quiet = true;
+  std::istringstream in("{\"cmd\":\"prefs_set\",\"key\":\"runs\",\"value\":1}\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(app::runConsoleMode(options, in, out, err), 1);
+  EXPECT_EQ(replyLines(out.str()).at(0)["ok"], true);
+  EXPECT_NE(err.str().find("jeep: progress could not be saved: "), std::string::npos) << err.str();
+}
+
 struct ExitCase {
   std::string arguments;
   int status;
@@ -135,6 +190,7 @@ TEST(JeepProgram, ExitStatusAndMessages) {
       {"--console --assets /no/such/dir", 2, "", "/no/such/dir"},
       {"--console --scene Elsewhere --assets '" + assets.string() + "'" + data, 1, "", "Elsewhere"},
       {"--console --assets '" + broken.string() + "'" + data, 1, "", "/objects/0/name"},
+      {"--console --data-dir ''", 2, "", "--data-dir"},
   };
   for (const auto& c : cases) {
     const auto out = dir.path() / "stdout.txt";

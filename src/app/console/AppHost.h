@@ -17,8 +17,8 @@ class AppHost {
   // One frame of `dt` real seconds; the window also draws it.
   virtual void runFrame(double dt) = 0;
   // Ends the application (saving unless `save` is false) and starts a fresh one from the
-  // loading scene with the same configuration.
-  virtual void relaunch(bool save) = 0;
+  // loading scene with the same configuration. Returns why the save failed, when it did.
+  [[nodiscard]] virtual std::optional<std::string> relaunch(bool save) = 0;
   // Saves the next drawn frame as a PNG; the error when that cannot be done.
   virtual std::optional<std::string> screenshot(const std::string& file);
   // From the next frame on, the player's car is driven by the autopilot (or no longer).

@@ -15,7 +15,7 @@ class HeadlessHost : public AppHost {
 
   platform::Application& app() override;
   void runFrame(double dt) override;
-  void relaunch(bool save) override;
+  [[nodiscard]] std::optional<std::string> relaunch(bool save) override;
 
  private:
   platform::AppConfig config_;

@@ -14,7 +14,9 @@ void check(const std::optional<std::string>& error) {
 }  // namespace
 
 json relaunchCommand(CommandContext& ctx, const CommandArgs& args) {
-  ctx.host.relaunch(args.booleanOr("save", true));
+  if (auto problem = ctx.host.relaunch(args.booleanOr("save", true)))
+    throw ConsoleError("progress could not be saved: " + *problem +
+                       "; the game was relaunched without it");
   return json::object();
 }
 

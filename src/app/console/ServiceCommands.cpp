@@ -41,12 +41,18 @@ const char* levelName(platform::LogLevel level) {
 
 json prefsCommand(CommandContext& ctx, const CommandArgs&) {
   platform::PrefsStore& prefs = ctx.app().prefs();
-  return {{"values", valuesJson(prefs.values())}, {"saved", valuesJson(prefs.readSaved())}};
+  const std::optional<std::string>& saveError = prefs.saveError();
+  return {{"values", valuesJson(prefs.values())},
+          {"saved", valuesJson(prefs.readSaved())},
+          {"saveError", saveError ? json(*saveError) : json(nullptr)}};
 }
 
 json prefsSetCommand(CommandContext& ctx, const CommandArgs& args) {
   const std::string key = prefsKey(args);
-  ctx.app().prefs().setInt(key, prefsValue(args));
+  const int32_t value = prefsValue(args);
+  platform::PrefsStore& prefs = ctx.app().prefs();
+  if (auto why = prefs.refusal(key)) throw ConsoleError(*why);
+  prefs.setInt(key, value);
   return json::object();
 }
 

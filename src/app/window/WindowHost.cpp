@@ -38,11 +38,12 @@ void WindowHost::runFrame(double dt) {
   drawAndPresent();
 }
 
-void WindowHost::relaunch(bool save) {
-  apps_.relaunch(save);
+std::optional<std::string> WindowHost::relaunch(bool save) {
+  std::optional<std::string> saveProblem = apps_.relaunch(save);
   screen_->forgetApplication();
   audio_->newApplication();
   lastSleep_ = app().device().screenSleep();
+  return saveProblem;
 }
 
 std::optional<std::string> WindowHost::screenshot(const std::string& file) {

@@ -31,7 +31,7 @@ class WindowHost : public AppHost {
 
   platform::Application& app() override { return apps_.app(); }
   void runFrame(double dt) override;
-  void relaunch(bool save) override;
+  [[nodiscard]] std::optional<std::string> relaunch(bool save) override;
   std::optional<std::string> screenshot(const std::string& file) override;
 
   // Draws what the application shows now, without running a frame: saves screenshots still

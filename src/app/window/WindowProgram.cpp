@@ -26,6 +26,11 @@ std::unique_ptr<WindowHost> startHost(std::unique_ptr<Window> window, const app:
   try {
     auto host = std::make_unique<WindowHost>(std::move(window), app::appConfig(options),
                                              app::gameModule(), interactive);
+    // A player's second window plays on without saving and says so; a script refuses.
+    if (auto refusal = interactive ? std::nullopt : app::consoleRefusal(host->app())) {
+      err << "jeep: " << *refusal << '\n';
+      return nullptr;
+    }
     if (options.autopilot)
       if (auto error = host->setAutopilot(true)) err << "jeep: --autopilot: " << *error << '\n';
     return host;
@@ -71,8 +76,10 @@ int runWindowMode(const app::Options& options, std::ostream& err) {
   }
   finalScreenshot(*host, options, err);
   const Window& w = host->window();
-  WindowSettings{w.windowedSize(), w.fullscreen()}.save(options.dataDir);
-  return 0;
+  // The window's settings are the data directory's too: only its owner writes them.
+  if (host->app().prefs().lock()->held())
+    WindowSettings{w.windowedSize(), w.fullscreen()}.save(options.dataDir);
+  return app::endApplication(host->app(), err);
 }
 
 int runScriptInWindow(const app::Options& options, std::ostream& out, std::ostream& err) {
@@ -103,7 +110,7 @@ int runScriptInWindow(const app::Options& options, std::ostream& out, std::ostre
   }
   host->drawPendingScreenshots();
   finalScreenshot(*host, options, err);
-  return 0;
+  return app::endApplication(host->app(), err);
 }
 
 }  // namespace app
