@@ -4,6 +4,7 @@
 #include "platform/shell/hud/BoostPopup.h"
 #include "platform/shell/hud/HudReadout.h"
 #include "platform/shell/hud/Speedometer.h"
+#include "platform/shell/screen/SaveNotice.h"
 #include "platform/ui/Button.h"
 
 namespace platform::shell {
@@ -26,6 +27,8 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
   drawHud(app, screen);
   if (app.adverts().bannerVisible()) adverts_.drawBanner(imgui_.under(), imgui_.fonts(), screen);
   adverts_.drawFullScreen(imgui_.over(), imgui_.fonts(), screen);
+  if (auto notice = saveNoticeText(app.prefs()))
+    drawSaveNotice(imgui_.over(), imgui_.fonts(), *notice, screen);
   imgui_.end();
 }
 
