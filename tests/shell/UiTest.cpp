@@ -3,9 +3,10 @@
 
 #include "platform/shell/ui/ButtonFocus.h"
 #include "platform/shell/ui/ButtonPresses.h"
-#include "platform/shell/ui/UiElements.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UILayout.h"
+#include "platform/ui/UiElements.h"
+#include "platform/ui/UiHitTest.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,19 @@ json button() {
 json image() {
   return {{"type", "Image"}};
 }
+json text() {
+  return {{"type", "TextLabel"}, {"fields", {{"text", "caption"}}}};
+}
+
+json iconed() {
+  json b = element("Iconed", {1100, 100, 100, 100}, json::array({button()}));
+  b["children"] = json::array({element("Icon", {1120, 120, 60, 60}, json::array({image()}))});
+  return b;
+}
 
 // Two buttons side by side, a lock over the right one, a panel on a higher layer first in the
-// file, a hidden element and an element whose layout is switched off.
+// file, a hidden element and an element whose layout is switched off; further right a button
+// under a sheet, one under a bare caption and one with an icon of its own.
 testing_support::TestAppOptions uiScene() {
   json hidden = element("Hidden", {0, 0, 100, 100}, json::array({image()}));
   hidden["active"] = false;
@@ -45,7 +56,11 @@ testing_support::TestAppOptions uiScene() {
                    element("Left", {100, 100, 200, 100}, json::array({button()})),
                    element("Right", {400, 100, 200, 100}, json::array({button()})),
                    element("Lock", {400, 100, 200, 100}, json::array({image(), button()})),
-                   element("Below", {100, 400, 200, 100}, json::array({button()})), hidden, off}))};
+                   element("Below", {100, 400, 200, 100}, json::array({button()})), hidden, off,
+                   element("Sheeted", {700, 100, 100, 100}, json::array({button()})),
+                   element("Sheet", {650, 50, 200, 200}, json::array({image()})),
+                   element("Captioned", {900, 100, 100, 100}, json::array({button()})),
+                   element("Caption", {900, 100, 100, 100}, json::array({text()})), iconed()}))};
   return o;
 }
 
@@ -63,35 +78,46 @@ class Ui : public ::testing::Test {
 
 TEST_F(Ui, DrawsLiveElementsByLayerThenSceneOrder) {
   const auto elements = at({1280, 720});
-  EXPECT_EQ(names(elements), (std::vector<std::string>{"Left", "Right", "Lock", "Below", "Top"}));
+  EXPECT_EQ(names(elements),
+            (std::vector<std::string>{"Left", "Right", "Lock", "Below", "Sheeted", "Sheet",
+                                      "Captioned", "Caption", "Iconed", "Icon", "Top"}));
 }
 
 TEST_F(Ui, PlacesElementsByTheirLayoutOnAnyScreen) {
   // Twice as wide as the canvas is tall: the canvas is centred, the bottom panel sticks down.
   const auto elements = at({2560, 720});
   EXPECT_EQ(elements[0].rect, glm::vec4(740, 100, 200, 100));
-  EXPECT_EQ(elements[4].rect, glm::vec4(640, 600, 1280, 120));
+  EXPECT_EQ(elements.back().rect, glm::vec4(640, 600, 1280, 120));
   const auto tall = at({640, 720});
-  EXPECT_EQ(tall[4].rect, glm::vec4(0, 660, 640, 60));
+  EXPECT_EQ(tall.back().rect, glm::vec4(0, 660, 640, 60));
 }
 
-TEST_F(Ui, TheTopmostButtonUnderThePointerTakesTheClick) {
+std::string pressedAt(const std::vector<UiElement>& elements, glm::vec2 point) {
+  const UiElement* e = buttonAt(elements, point);
+  return e ? e->object->name() : "nothing";
+}
+
+TEST_F(Ui, TheTopmostControlUnderThePointerTakesThePress) {
   const auto elements = at({1280, 720});
-  EXPECT_EQ(buttonAt(elements, {150, 150})->object->name(), "Left");
-  EXPECT_EQ(buttonAt(elements, {450, 150})->object->name(), "Lock");
-  EXPECT_EQ(buttonAt(elements, {350, 150}), nullptr);
+  EXPECT_EQ(pressedAt(elements, {150, 150}), "Left");
+  EXPECT_EQ(pressedAt(elements, {450, 150}), "Lock");
+  EXPECT_EQ(pressedAt(elements, {350, 150}), "nothing");
+  EXPECT_EQ(pressedAt(elements, {750, 150}), "nothing") << "a sheet over a button covers it";
+  EXPECT_EQ(controlAt(elements, {750, 150})->object->name(), "Sheet");
+  EXPECT_EQ(pressedAt(elements, {950, 150}), "Captioned") << "text lets the touch through";
+  EXPECT_EQ(pressedAt(elements, {1150, 150}), "Iconed") << "a button's own icon is the button";
 }
 
 TEST_F(Ui, AClickIsAPressAndAReleaseOnTheSameButton) {
   const auto elements = at({1280, 720});
   ButtonPresses presses;
   presses.down(-1, elements, {150, 150});
-  EXPECT_EQ(presses.up(-1, elements, {160, 160}), t_.object("Left").get<Button>());
+  EXPECT_EQ(presses.up(-1, elements, {160, 160})->object, &t_.object("Left"));
   presses.down(-1, elements, {150, 150});
   EXPECT_EQ(presses.up(-1, elements, {150, 450}), nullptr) << "released over another button";
   presses.down(3, elements, {150, 450});
   presses.down(4, elements, {150, 150});
-  EXPECT_EQ(presses.up(3, elements, {150, 450}), t_.object("Below").get<Button>())
+  EXPECT_EQ(presses.up(3, elements, {150, 450})->object, &t_.object("Below"))
       << "each finger on its own";
   EXPECT_EQ(presses.up(9, elements, {150, 150}), nullptr);
 }
@@ -106,8 +132,13 @@ TEST_F(Ui, TheGamepadMovesBetweenReachableButtons) {
   EXPECT_EQ(focus.focused(elements)->object->name(), "Lock")
       << "the button under the lock is out of reach";
   focus.move(elements, {1, 0});
-  EXPECT_EQ(focus.focused(elements)->object->name(), "Lock") << "nothing further right";
-  focus.move(elements, {-1, 0});
+  EXPECT_EQ(focus.focused(elements)->object->name(), "Captioned")
+      << "the button under the sheet is out of reach too";
+  focus.move(elements, {1, 0});
+  focus.move(elements, {1, 0});
+  EXPECT_EQ(focus.focused(elements)->object->name(), "Iconed") << "nothing further right";
+  for (int i = 0; i < 3; ++i) focus.move(elements, {-1, 0});
+  EXPECT_EQ(focus.focused(elements)->object->name(), "Left");
   focus.move(elements, {0, 1});
   EXPECT_EQ(focus.focused(elements)->object->name(), "Below");
   t_.object("Below").setActive(false);

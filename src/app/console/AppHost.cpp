@@ -1,5 +1,6 @@
 #include "app/console/AppHost.h"
 
+#include "platform/ui/UILayout.h"
 #include "platform/vehicle/Autopilot.h"
 
 namespace app {
@@ -8,6 +9,15 @@ AppHost::~AppHost() = default;
 
 std::optional<std::string> AppHost::screenshot(const std::string& /*file*/) {
   return "screenshot works only in the window";
+}
+
+// Without a window the UI stands on its reference canvas.
+glm::vec2 AppHost::tapScreen() const {
+  return {platform::kCanvasWidth, platform::kCanvasHeight};
+}
+
+std::optional<std::string> AppHost::screenCovered() const {
+  return std::nullopt;
 }
 
 std::optional<std::string> AppHost::setAutopilot(bool on) {

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/Application.h"
 
+#include <glm/glm.hpp>
+
 #include <optional>
 #include <string>
 
@@ -21,6 +23,9 @@ class AppHost {
   [[nodiscard]] virtual std::optional<std::string> relaunch(bool save) = 0;
   // Saves the next drawn frame as a PNG; the error when that cannot be done.
   virtual std::optional<std::string> screenshot(const std::string& file);
+  // The screen that taps land on: its size, and what covers the whole of it now, if anything.
+  virtual glm::vec2 tapScreen() const;
+  virtual std::optional<std::string> screenCovered() const;
   // From the next frame on, the player's car is driven by the autopilot (or no longer).
   virtual std::optional<std::string> setAutopilot(bool on);
   bool autopilot() const { return autopilot_; }

@@ -6,9 +6,10 @@
 namespace app {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, CommandFn>, 19> kCommands{{
+constexpr std::array<std::pair<std::string_view, CommandFn>, 20> kCommands{{
     {"frame", frameCommand},
     {"call", callCommand},
+    {"tap", tapCommand},
     {"get", getCommand},
     {"set", setCommand},
     {"contact", contactCommand},

@@ -26,6 +26,7 @@ CommandFn findCommand(std::string_view name);
 nlohmann::json frameCommand(CommandContext& ctx, const CommandArgs& args);
 // The scene and its objects
 nlohmann::json callCommand(CommandContext& ctx, const CommandArgs& args);
+nlohmann::json tapCommand(CommandContext& ctx, const CommandArgs& args);
 nlohmann::json getCommand(CommandContext& ctx, const CommandArgs& args);
 nlohmann::json setCommand(CommandContext& ctx, const CommandArgs& args);
 nlohmann::json contactCommand(CommandContext& ctx, const CommandArgs& args);

@@ -52,6 +52,11 @@ std::optional<std::string> WindowHost::screenshot(const std::string& file) {
   return std::nullopt;
 }
 
+std::optional<std::string> WindowHost::screenCovered() const {
+  if (screen_->advertShowing()) return "a full-screen advert covers the screen";
+  return std::nullopt;
+}
+
 void WindowHost::drawPendingScreenshots() {
   if (!pendingShots_.empty()) drawAndPresent();
 }

@@ -33,6 +33,8 @@ class WindowHost : public AppHost {
   void runFrame(double dt) override;
   [[nodiscard]] std::optional<std::string> relaunch(bool save) override;
   std::optional<std::string> screenshot(const std::string& file) override;
+  glm::vec2 tapScreen() const override { return glm::vec2(window_->size()); }
+  std::optional<std::string> screenCovered() const override;
 
   // Draws what the application shows now, without running a frame: saves screenshots still
   // waiting for a frame when the script ends.

@@ -50,7 +50,8 @@ void Application::setTimeScale(float scale) {
 void Application::frame(double realDelta) {
   if (!std::isfinite(realDelta) || realDelta < 0.0) realDelta = 0.0;
   clock_.beginFrame(realDelta);  // 1: frame time from the time scale as it stands now
-  input_.beginFrame();           // 2: the keys that went down since the last frame
+  input_.beginFrame();           // 2: the keys that went down since the last frame,
+  taps_.deliver(*scene_);        //    then the taps asked for since then
   scene_->runStart();            // 3
   if (PhysicsWorld* physics = scene_->physics()) physics->advance(clock_.frameTime);  // 4
   scene_->runFrame();                                                                 // 5
@@ -97,6 +98,7 @@ std::unique_ptr<Scene> Application::build(std::string_view nameOrIndex,
 void Application::install(std::unique_ptr<Scene> scene) {
   // Whatever the old scene had pending goes with it.
   scheduler_.clear();
+  taps_.clear();
   scene_.reset();
   scene_ = std::move(scene);
   events_.record(

@@ -1,7 +1,7 @@
 #pragma once
 // The application object: one running game. It owns the registry of types, the open scene, the
-// clock, input, delayed calls and sequences, the services and every class-wide value, so two
-// applications in one process are independent.
+// clock, input (keys and taps on buttons), delayed calls and sequences, the services and every
+// class-wide value, so two applications in one process are independent.
 
 #include "platform/core/Events.h"
 #include "platform/core/Log.h"
@@ -16,6 +16,7 @@
 #include "platform/scenefile/SceneCatalog.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/Device.h"
+#include "platform/ui/UiTaps.h"
 
 #include <filesystem>
 #include <functional>
@@ -61,8 +62,9 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   // One frame, in the fixed order:
-  //  1 time, 2 input, 3 start, 4 physics, 5 per-frame, 6 delayed calls, 7 timed sequences,
-  //  8 after-frame, 9 end of frame (removals, a requested scene load, saving the store).
+  //  1 time, 2 input (keys, then taps on buttons), 3 start, 4 physics, 5 per-frame, 6 delayed
+  //  calls, 7 timed sequences, 8 after-frame, 9 end of frame (removals, a requested scene load,
+  //  saving the store).
   void frame(double realDelta);
 
   Registry& registry() { return registry_; }
@@ -71,6 +73,7 @@ class Application {
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
+  UiTaps& taps() { return taps_; }
   Scheduler& scheduler() { return scheduler_; }
   ObjectTable& objectTable() { return objects_; }
   PrefsStore& prefs() { return *prefs_; }
@@ -115,6 +118,7 @@ class Application {
   Registry registry_;
   Clock clock_;
   Input input_;
+  UiTaps taps_;
   ObjectTable objects_;
   Scheduler scheduler_{clock_};
   std::unique_ptr<PrefsStore> prefs_;

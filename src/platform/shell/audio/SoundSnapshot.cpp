@@ -2,9 +2,9 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Application.h"
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Scene.h"
 #include "platform/shell/audio/ClipLibrary.h"
-#include "platform/shell/render/ComponentLookup.h"
 
 #include <algorithm>
 #include <cmath>

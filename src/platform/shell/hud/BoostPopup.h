@@ -3,7 +3,7 @@
 // Animator holds "nos" at 0, and not at all in its resting state.
 
 #include "platform/shell/ui/FontSet.h"
-#include "platform/shell/ui/UiElements.h"
+#include "platform/ui/UiElements.h"
 
 struct ImDrawList;
 

@@ -3,8 +3,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/reflect/Registry.h"
 #include "platform/runtime/Application.h"
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/render/ComponentLookup.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/runtime/Application.h"
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/render/ComponentLookup.h"
 #include "platform/terrain/Terrain.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -6,6 +6,7 @@
 #include "platform/shell/hud/Speedometer.h"
 #include "platform/shell/screen/SaveNotice.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiHitTest.h"
 
 namespace platform::shell {
 
@@ -88,8 +89,9 @@ void GameScreen::pointerMove(const Pointer& p) {
 
 void GameScreen::pointerUp(Application& app, const Pointer& p, glm::vec2 screen) {
   if (p.touch) touch_.fingerUp(p.id);
-  if (Button* button = presses_.up(p.id, gatherUi(app.scene(), screen), p.position))
-    button->click();
+  const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
+  if (const UiElement* e = presses_.up(p.id, elements, p.position))
+    app.taps().tapAt(e->handle, p.position, screen);
 }
 
 void GameScreen::moveFocus(Application& app, glm::vec2 direction, glm::vec2 screen) {
@@ -104,7 +106,8 @@ void GameScreen::pressFocused(Application& app, glm::vec2 screen) {
   }
   const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
   focus_.refresh(elements);
-  if (const UiElement* e = focus_.focused(elements)) e->button->click();
+  if (const UiElement* e = focus_.focused(elements))
+    app.taps().tapAt(e->handle, e->centre(), screen);
 }
 
 bool GameScreen::closeAdvert() {
@@ -120,8 +123,10 @@ bool GameScreen::clickButtonFor(Application& app, std::string_view operation, gl
     const Button* b = it->button;
     if (!b || !b->onClick.op || b->onClick.op->name != operation) continue;
     // Only a button that a tap could reach: not one under a lock or another panel.
-    const glm::vec2 centre{it->rect.x + it->rect.z * 0.5f, it->rect.y + it->rect.w * 0.5f};
-    if (buttonAt(elements, centre) == &*it) return it->button->click();
+    if (!untappable(elements, *it->object)) {
+      app.taps().tapAt(it->handle, it->centre(), screen);
+      return true;
+    }
   }
   return false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Everything the window shows of a running application, and the pointer and gamepad paths
 // into its UI: the 3D view, the scene's UI, the HUD extras (speed dial, boost popup, touch
-// controls) and the adverts. Drawing only reads the application; a click goes through
-// Button::click(), the game's own path.
+// controls) and the adverts. Drawing only reads the application; a click, a gamepad press and
+// a shortcut key become taps that the application delivers to the button in its input step.
 
 #include "platform/runtime/Input.h"
 #include "platform/shell/ads/AdvertOverlay.h"
@@ -46,7 +46,9 @@ class GameScreen {
   void pressFocused(Application& app, glm::vec2 screen);
   // The back key closes a full-screen advert first; false when none shows.
   bool closeAdvert();
-  // Clicks the visible button bound to this operation, as if it were tapped (a shortcut key).
+  // A full-screen advert takes every touch while it shows.
+  bool advertShowing() const { return adverts_.showing(); }
+  // Taps the reachable button bound to this operation (a shortcut key); false when none is.
   bool clickButtonFor(Application& app, std::string_view operation, glm::vec2 screen);
 
   // Which input came last decides what is shown: touch pedals, the gamepad's focus ring.

@@ -1,17 +1,15 @@
 #include "platform/shell/ui/ButtonFocus.h"
 
+#include "platform/ui/UiHitTest.h"
+
 #include <limits>
 
 namespace platform::shell {
 
 namespace {
 
-glm::vec2 centre(const UiElement& e) {
-  return {e.rect.x + e.rect.z * 0.5f, e.rect.y + e.rect.w * 0.5f};
-}
-
 bool reachable(const std::vector<UiElement>& elements, const UiElement& e) {
-  return e.button && buttonAt(elements, centre(e)) == &e;
+  return e.button && buttonAt(elements, e.centre()) == &e;
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ void ButtonFocus::move(const std::vector<UiElement>& elements, glm::vec2 directi
   float bestScore = std::numeric_limits<float>::max();
   for (const UiElement& e : elements) {
     if (&e == from || !reachable(elements, e)) continue;
-    const glm::vec2 d = centre(e) - centre(*from);
+    const glm::vec2 d = e.centre() - from->centre();
     const float along = glm::dot(d, direction);
     if (along <= 1.0f) continue;
     // Straight ahead beats off to the side.

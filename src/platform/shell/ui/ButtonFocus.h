@@ -3,7 +3,7 @@
 // direction, pressed with its confirm button. Only buttons a click could reach count (not one
 // hidden under a lock).
 
-#include "platform/shell/ui/UiElements.h"
+#include "platform/ui/UiElements.h"
 
 namespace platform::shell {
 

@@ -1,5 +1,7 @@
 #include "platform/shell/ui/ButtonPresses.h"
 
+#include "platform/ui/UiHitTest.h"
+
 namespace platform::shell {
 
 void ButtonPresses::down(int64_t pointer, const std::vector<UiElement>& elements, glm::vec2 point) {
@@ -9,14 +11,14 @@ void ButtonPresses::down(int64_t pointer, const std::vector<UiElement>& elements
     pressed_.erase(pointer);
 }
 
-Button* ButtonPresses::up(int64_t pointer, const std::vector<UiElement>& elements,
-                          glm::vec2 point) {
+const UiElement* ButtonPresses::up(int64_t pointer, const std::vector<UiElement>& elements,
+                                   glm::vec2 point) {
   auto it = pressed_.find(pointer);
   if (it == pressed_.end()) return nullptr;
   const ObjectHandle wanted = it->second;
   pressed_.erase(it);
   const UiElement* e = buttonAt(elements, point);
-  return e && e->handle == wanted ? e->button : nullptr;
+  return e && e->handle == wanted ? e : nullptr;
 }
 
 ObjectHandle ButtonPresses::pressedBy(int64_t pointer) const {

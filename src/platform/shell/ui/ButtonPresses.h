@@ -3,7 +3,7 @@
 // and releasing over that same button clicks it, as buttons do everywhere. Each pointer (the
 // mouse, every finger) presses on its own.
 
-#include "platform/shell/ui/UiElements.h"
+#include "platform/ui/UiElements.h"
 
 #include <cstdint>
 #include <map>
@@ -14,7 +14,7 @@ class ButtonPresses {
  public:
   void down(int64_t pointer, const std::vector<UiElement>& elements, glm::vec2 point);
   // The button to click, if the pointer comes up over the one it went down on.
-  Button* up(int64_t pointer, const std::vector<UiElement>& elements, glm::vec2 point);
+  const UiElement* up(int64_t pointer, const std::vector<UiElement>& elements, glm::vec2 point);
   void cancelAll() { pressed_.clear(); }
   ObjectHandle pressedBy(int64_t pointer) const;
 

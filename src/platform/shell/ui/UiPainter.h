@@ -3,7 +3,7 @@
 // face and its text, in that order, sized by the UI scale.
 
 #include "platform/shell/ui/FontSet.h"
-#include "platform/shell/ui/UiElements.h"
+#include "platform/ui/UiElements.h"
 
 struct ImDrawList;
 

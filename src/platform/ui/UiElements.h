@@ -1,6 +1,8 @@
 #pragma once
 // The scene's UI as it is drawn: every object active in hierarchy that carries a live
 // UILayout, in drawing order (layer, then scene order), with its rectangle on the screen.
+// The window draws this list and every press on a button is hit-tested against it, so what
+// shows on top is what takes a touch.
 
 #include "platform/scene/ObjectTable.h"
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 namespace platform {
+
 class Animator;
 class Button;
 class FillImage;
@@ -16,10 +19,6 @@ class Image;
 class Scene;
 class SceneObject;
 class TextLabel;
-class UILayout;
-}  // namespace platform
-
-namespace platform::shell {
 
 struct UiElement {
   const SceneObject* object = nullptr;
@@ -36,6 +35,7 @@ struct UiElement {
     return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.z &&
            point.y < rect.y + rect.w;
   }
+  glm::vec2 centre() const { return {rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f}; }
 };
 
 // Pixels per reference pixel of the 1280x720 canvas on a screen of this size.
@@ -43,7 +43,4 @@ float uiScale(glm::vec2 screen);
 
 std::vector<UiElement> gatherUi(const Scene& scene, glm::vec2 screen);
 
-// The topmost element with a live button under the point, or nullptr.
-const UiElement* buttonAt(const std::vector<UiElement>& elements, glm::vec2 point);
-
-}  // namespace platform::shell
+}  // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/shell/ui/UiElements.h"
+#include "platform/ui/UiElements.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/runtime/Application.h"
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Scene.h"
-#include "platform/shell/render/ComponentLookup.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/Image.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace platform::shell {
+namespace platform {
 
 float uiScale(glm::vec2 screen) {
   return std::min(screen.x / kCanvasWidth, screen.y / kCanvasHeight);
@@ -49,10 +49,4 @@ std::vector<UiElement> gatherUi(const Scene& scene, glm::vec2 screen) {
   return elements;
 }
 
-const UiElement* buttonAt(const std::vector<UiElement>& elements, glm::vec2 point) {
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-    if (it->button && it->contains(point)) return &*it;
-  return nullptr;
-}
-
-}  // namespace platform::shell
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/scene/SceneObject.h"
 
-namespace platform::shell {
+namespace platform {
 
 template <class T>
 class ComponentLookup {
@@ -26,4 +26,4 @@ class ComponentLookup {
   const TypeInfo* type_;
 };
 
-}  // namespace platform::shell
+}  // namespace platform
