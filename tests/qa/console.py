@@ -57,6 +57,14 @@ class Console:
     def call(self, path, op):
         self.ok("call", path=path, op=op)
 
+    def tap(self, text=None, path=None):
+        """Taps a button as a finger does, by the text on it or by its path, and runs the frame
+        the tap lands in. Returns the button's hierarchy path."""
+        target = {"text": text} if path is None else {"path": path}
+        button = self.ok("tap", **target)["object"]
+        self.frames()
+        return button
+
     def frames(self, count=1, dt=1 / 60, **args):
         return self.ok("frame", count=count, dt=dt, **args)
 

@@ -7,15 +7,14 @@ usage: e2e_autopilot_level.py <jeep binary> <level 1..15>
 
 import sys
 
+import player
 from console import Console
 
 GUI = "GUIManager"
-TIME_LIMITS = [300, 300, 200, 250, 250, 300, 250, 250, 300, 250, 250, 250, 250, 250, 250]
 
 
-def race_to_the_finish(c, level):
+def race_to_the_finish(c, level, limit):
     """Runs until the completion's first stage; returns the seconds left on the clock."""
-    limit = TIME_LIMITS[level - 1]
     reply = c.frames(round((limit + 5) * 60),
                      until={"path": f"{GUI}.iscompletetest", "equals": True})
     if not reply["reached"]:
@@ -31,23 +30,25 @@ def race_to_the_finish(c, level):
 
 def main(binary, level):
     with Console(binary) as c:
-        c.until("GameManager.mainstate", "MENU", seconds=6)
-        c.call(GUI, f"level{level}")
-        c.until("GameManager.mainstate", "GAME", seconds=5.1)
+        # The earlier levels count as completed, so that this one's button is open.
+        c.ok("prefs_set", key="LevelLOcked", value=level)
+        player.wait_for_menu(c)
+        player.open_garage(c)
+        player.open_level_panel(c)
+        limit = player.start_level(c, level)
         c.expect("tag:Player.VehicleController.profile", 1)
         c.ok("autopilot", on=True)
-        left = race_to_the_finish(c, level)
+        left = race_to_the_finish(c, level, limit)
         # The second stage opens the next level; level 15 reloads into the level panel.
         c.until(f"{GUI}.islevelselection", True, seconds=2.5)
         c.frames(3)
         if level < 15:
             assert c.ok("prefs")["values"]["LevelLOcked"] == level + 1
             c.expect("GameManager.mainstate", "LEVELCOMPLETE")
-            c.call(GUI, "NextLevelplay")
-            c.frames(3)
+            c.tap("Next")
+            c.frames(2)
             c.expect(f"{GUI}.level{level + 1}lock.active", False)
         c.expect("GameManager.mainstate", "LEVELS")
-        limit = TIME_LIMITS[level - 1]
         print(f"level {level}: completed with {limit - left:.1f} s of {limit} s used")
 
 

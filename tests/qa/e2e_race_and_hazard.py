@@ -8,6 +8,7 @@ usage: e2e_race_and_hazard.py <jeep binary>
 import math
 import sys
 
+import player
 from console import Console
 
 GUI = "GUIManager"
@@ -15,9 +16,11 @@ SAVER = "Colliderrrrrover"
 
 
 def start(c, level):
-    c.until("GameManager.mainstate", "MENU", seconds=6)
-    c.call(GUI, f"level{level}")
-    c.until("GameManager.mainstate", "GAME", seconds=5.1)
+    c.ok("prefs_set", key="LevelLOcked", value=level)
+    player.wait_for_menu(c)
+    player.open_garage(c)
+    player.open_level_panel(c)
+    player.start_level(c, level)
 
 
 def distance(a, b):
@@ -51,7 +54,7 @@ def hazard_then_continue_from_the_save_zone(binary):
         c.expect("tag:Player.RigidBody.isKinematic", True)
         c.frames()
 
-        c.call(GUI, "contin")
+        c.tap("Continue")
         assert distance(c.get("tag:Player.position"), saved) < 0.01
         c.expect("tag:Player.localRotation", [0.0, 0.0, 0.0, 1.0])
         c.seconds(3.1)

@@ -1,7 +1,9 @@
 """QA: one level of each kind played to its end through contacts, the way the triggers report
 them: level 1 along its chain of ten checkpoints, level 2 to its finish line, level 3 raced to
 the finish ahead of both opponents. On the way the pointer must turn toward each next target as
-the markers are passed, and each completed level must open the next one in the level panel.
+the markers are passed, and each completed level must open the next one in the level panel. The
+first level is also paused, lost on the clock and continued half-way. Every screen is left by
+tapping its buttons.
 
 usage: qa_level_kinds.py <jeep binary>
 """
@@ -9,6 +11,7 @@ usage: qa_level_kinds.py <jeep binary>
 import math
 import sys
 
+import player
 from console import Console, ConsoleError
 
 GUI = "GUIManager"
@@ -36,10 +39,7 @@ def expect_pointer_toward(c, target):
 
 def launch(c, level):
     """From the open level panel: the level button, the loading overlay, the race set-up."""
-    c.expect(f"{GUI}.levelpannel.active", True)
-    c.call(GUI, f"level{level}")
-    c.until("GameManager.mainstate", "GAME", seconds=5.1)
-    c.expect(f"{GUI}.levelsArrayo[{level - 1}].active", True)
+    player.start_level(c, level)
     c.seconds(3.2)  # the gameplay objects, the pointer among them, come in three seconds later
     c.expect(f"{GUI}.GamePlayObjects.active", True)
 
@@ -61,18 +61,9 @@ def pass_marker(c, marker):
 
 def complete_and_open_next(c, level):
     """Level completion, then the level panel with the next level open."""
-    c.until("GameManager.mainstate", "LEVELCOMPLETE", seconds=3)
-    c.frames()
-    c.expect(f"{GUI}.levelCompleteObj.active", True)
-    assert c.state()["timeScale"] == 0, "the level-complete panel freezes the game"
+    player.reach_level_complete(c)
     c.expect("ScoreManager.totalscore", 750 * level)
-    c.call(GUI, "NextLevelplay")
-    c.until(f"{GUI}.levelpannel.active", True, seconds=2)
-    c.frames()
-    c.expect("GameManager.mainstate", "LEVELS")
-    c.expect(f"{GUI}.level{level + 1}lock.active", False)
-    if level + 2 <= 15:
-        c.expect(f"{GUI}.level{level + 2}lock.active", True)
+    player.next_level(c, level)
 
 
 def checkpoint_level(c):
@@ -91,6 +82,13 @@ def checkpoint_level(c):
         if i < 9:
             c.expect(f"#{gate}.active", False)
             c.expect(f"#{gates[i + 1]}.active", True)
+        if i == 4:
+            # Half-way: a pause, then a loss on the clock and a continue; the chain stays.
+            player.pause_and_resume(c)
+            player.lose_on_the_clock(c)
+            player.continue_run(c)
+            c.set(f"{GUI}.time", 200)
+            c.expect(f"{chain}.CurrentCP", 5)
     complete_and_open_next(c, 1)
 
 
@@ -132,12 +130,9 @@ def race_level(c):
 
 def main(binary):
     with Console(binary, "--no-physics") as c:
-        c.until("GameManager.mainstate", "MENU", seconds=6)
-        c.frames(2)
-        c.call(GUI, "OnPlay")
-        c.frames()
-        c.call(GUI, "levelpannels")
-        c.until(f"{GUI}.levelpannel.active", True, seconds=3)
+        player.wait_for_menu(c)
+        player.open_garage(c)
+        player.open_level_panel(c)
         checkpoint_level(c)
         finish_level(c)
         race_level(c)
