@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "flow/FlowActions.h"
 #include "flow/GUIManager.h"
+#include "flow/LevelTimeLimits.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Adverts.h"
 #include "platform/vehicle/VehicleController.h"
@@ -14,8 +15,6 @@
 namespace game {
 
 namespace {
-constexpr std::array<float, 15> kTimeLimits = {300, 300, 200, 250, 250, 300, 250, 250,
-                                               300, 250, 250, 250, 250, 250, 250};
 constexpr float kLaunchDelay = 5.0f;
 constexpr float kOpponentsDelay = 3.0f;
 constexpr int kStartSoundIndex = 2;

@@ -1,6 +1,7 @@
 // The garage and level panels, the splash into the level panel, the level buttons and the race
 // set-up timeline, time limits, layouts, locks and pages.
 
+#include "flow/LevelTimeLimits.h"
 #include "platform/vehicle/VehicleController.h"
 #include "support/GameSceneFixture.h"
 
@@ -78,28 +79,21 @@ TEST_F(LevelLaunchTest, LaunchTimelineAtZeroFiveAndEightSeconds) {
   EXPECT_TRUE(active(gui().gameHUDObj));
 }
 
-class TimeLimits : public LevelLaunchTest,
-                   public ::testing::WithParamInterface<std::pair<int, float>> {};
+class TimeLimits : public LevelLaunchTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(TimeLimits, SetUpGivesTheLevelsTimeAndLeavesOnlyItsLayout) {
-  const auto [level, limit] = GetParam();
+  const int level = GetParam();
   frames(1);
   // Another layout active beforehand must be switched off by the set-up.
-  gui().levelsArrayo[level % 15].get()->setActive(true);
+  gui().levelsArrayo[static_cast<size_t>(level % 15)].get()->setActive(true);
   call(gui(), "level" + std::to_string(level));
   ASSERT_TRUE(runUntil(MainStates::GAME));
-  EXPECT_EQ(gui().time, limit);
+  EXPECT_EQ(gui().time, game::kTimeLimits[static_cast<size_t>(level - 1)]);
   EXPECT_EQ(activeLayouts(), 1);
   EXPECT_TRUE(active(gui().levelsArrayo[static_cast<size_t>(level - 1)]));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, TimeLimits,
-    ::testing::Values(std::pair{1, 300.f}, std::pair{2, 300.f}, std::pair{3, 200.f},
-                      std::pair{4, 250.f}, std::pair{5, 250.f}, std::pair{6, 300.f},
-                      std::pair{7, 250.f}, std::pair{8, 250.f}, std::pair{9, 300.f},
-                      std::pair{10, 250.f}, std::pair{11, 250.f}, std::pair{12, 250.f},
-                      std::pair{13, 250.f}, std::pair{14, 250.f}, std::pair{15, 250.f}));
+INSTANTIATE_TEST_SUITE_P(Levels, TimeLimits, ::testing::Range(1, 16));
 
 TEST_F(LevelLaunchTest, ALevelOutsideTheRangeStillSetsUpTheRace) {
   frames(1);

@@ -76,14 +76,17 @@ TEST(PhysicsTrigger, AKinematicBodyMovedInAndOutByTheGameCounts) {
             (Lines{"Gate enter Kin", "Kin enter Gate", "Gate exit Kin", "Kin exit Gate"}));
 }
 
+// The gate spans 1 m below to 3 m above the ground: the ground and the crate lie in it, and so
+// does a kinematic ball, which shows that the gate reports what it should.
 TEST(PhysicsTrigger, StaticCollidersAndTerrainAreNotReported) {
   json box = {{"name", "Crate"},
-              {"position", {0, 4, 0}},
+              {"position", {0, 1.5, 0}},
               {"components", {{{"type", "BoxCollider"}}, kProbe}}};
-  TestApp t(
-      physicsScene(json::array({flatGround(), volume("Gate", {0, 1, 0}), box}), registerProbe));
+  TestApp t(physicsScene(json::array({flatGround(), volume("Gate", {0, 1, 0}), box,
+                                      ball("Kin", {1, 1.5, 1}, {{"isKinematic", true}})}),
+                         registerProbe));
   t.frames(30);
-  EXPECT_TRUE(lines(t).empty());
+  EXPECT_EQ(lines(t), (Lines{"Gate enter Kin"}));
 }
 
 // A sensor riding on a body: it never reports its own carrier, only what comes in.

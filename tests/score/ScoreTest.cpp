@@ -22,19 +22,30 @@ TEST_F(ScoreTest, FreshStoreRunsTheOneTimeStepInTheFirstFrame) {
   EXPECT_EQ(app().prefs().savesWritten(), 1u) << "never again";
 }
 
-TEST_F(ScoreTest, AStoredNineRunsItOnce) {
-  launch({{"onetimea", 9}, {"totalscore", 300}});
-  frames(1);
-  EXPECT_EQ(stored("onetimea"), 2);
+struct MarkerRow {
+  int32_t stored;
+  bool runs;  // the marker becomes 2
+};
+
+class OneTimeMarker : public ScoreTest, public ::testing::WithParamInterface<MarkerRow> {};
+
+// Only the per-frame default (9) runs the step; what a finished step stores (2) and anything else
+// never do.
+TEST_P(OneTimeMarker, RunsTheStepOnlyForNine) {
+  const MarkerRow& row = GetParam();
+  launch({{"onetimea", row.stored}, {"totalscore", 300}});
+  const size_t before = app().prefs().savesWritten();
+  frames(3);
+  EXPECT_EQ(stored("onetimea"), row.runs ? 2 : row.stored);
+  if (!row.runs) {
+    EXPECT_EQ(app().prefs().savesWritten(), before) << "nothing to save";
+  }
   EXPECT_EQ(scores().totalscore, 300) << "the total points are the same before and after";
 }
 
-TEST_F(ScoreTest, AnyOtherStoredMarkerNeverRunsIt) {
-  launch({{"onetimea", 2}});
-  const size_t before = app().prefs().savesWritten();
-  frames(3);
-  EXPECT_EQ(app().prefs().savesWritten(), before);
-}
+INSTANTIATE_TEST_SUITE_P(Markers, OneTimeMarker,
+                         ::testing::Values(MarkerRow{9, true}, MarkerRow{2, false},
+                                           MarkerRow{0, false}, MarkerRow{8, false}));
 
 TEST_F(ScoreTest, TotalPointsFollowTheStoreEveryFrame) {
   frames(1);

@@ -23,7 +23,6 @@ struct LevelDesign {
   float maxGrade;       // steepest climb the route may take (rise over run)
   float maxHeight;      // relief of the terrain, metres
   float hillScale;      // metres between hill tops
-  int timeLimit;        // seconds, as the race set-up gives them
   float pace;           // computer drivers' pace (1: their best)
   int hazards;          // water pools and rock fields beside the road
   float hazardGap;      // metres from the road's edge to the nearest hazard rim

@@ -2,6 +2,8 @@
 
 #include "Levels.h"
 
+#include "flow/LevelTimeLimits.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -47,7 +49,8 @@ std::string levelsTable() {
     out << "| " << d.number << " | " << kindName(d.kind) << " | " << kilometres(level.routeLength)
         << " | " << std::lround(level.terrainSize) << " m, hills to " << std::lround(d.maxHeight)
         << " m | " << level.hazards << " + fall, " << metres(d.hazardGap) << " m off the road | "
-        << clock(d.timeLimit) << " | " << pace(d) << " |\n";
+        << clock(static_cast<int>(game::kTimeLimits[static_cast<size_t>(d.number - 1)])) << " | "
+        << pace(d) << " |\n";
   }
   return out.str();
 }
