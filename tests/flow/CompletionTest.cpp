@@ -127,11 +127,10 @@ TEST_F(CompletionTest, NextLevelReturnsToTheLevelPanelWithTheNewLevelOpen) {
   gui().levelcomplwtwspeeb();
   runFor(2.05);
   frames(1);
-  gui().Scoreads();
+  tap("Canvas/LevelComplete/Bonus");
   EXPECT_EQ(runScore(), 1050.0f);
   EXPECT_EQ(stored("totalscore"), 750) << "the bonus only changes the run score shown";
-  gui().NextLevelplay();
-  EXPECT_EQ(state(), MainStates::LEVELS);
+  tap("Canvas/LevelComplete/Next");
   EXPECT_EQ(app().timeScale(), 1.0f);
   frames(2);
   EXPECT_EQ(state(), MainStates::LEVELS);

@@ -53,7 +53,7 @@ TEST_F(GameOverTest, ContinuePutsTheCarBackAndResumesTheClockFiveSecondsLater) {
   splash();
   frames(1);
   const float clock = gui().time;
-  gui().contin();
+  tap("Canvas/GameOver/Continue");
   EXPECT_EQ(scene().findWithTag("Player")->position(), glm::vec3(12.0f, 3.0f, 40.0f));
   EXPECT_FALSE(active(gui().opponentcars[0]));
   EXPECT_FALSE(active(gui().opponentcars[1]));
@@ -78,7 +78,8 @@ TEST_F(GameOverTest, ContinueAfterTheClockRanOutLosesAgainAtOnce) {
   race(1, 0.1f);
   splash();
   ASSERT_EQ(state(), MainStates::GAMEOVER);
-  gui().contin();
+  frames(1);
+  tap("Canvas/GameOver/Continue");
   runFor(5.05);
   EXPECT_EQ(state(), MainStates::GAME);
   frames(1);
@@ -99,7 +100,7 @@ TEST_F(GameOverTest, RestartReloadsAndRelaunchesTheSameLevelWithTheSameJeep) {
   frames(1);
   ASSERT_EQ(app().timeScale(), 0.0f);
   platform::CompRef<GUIManager> before(&gui());
-  gui().OnRestart();
+  tap("Canvas/GameOver/Restart");
   runFor(0.45);
   EXPECT_TRUE(before.present());
   runFor(0.1);

@@ -70,7 +70,9 @@ TEST_P(Prices, NeedTheirPointsAndTakeTheirPrice) {
   const PriceRow& row = GetParam();
   launch({{"totalscore", row.points}});
   frames(1);
-  call(gui(), "jeep" + std::to_string(row.jeep) + "lock");
+  tap("Canvas/MainMenu/Play");
+  for (int k = 1; k < row.jeep; ++k) tap("Canvas/Levels/Garage/Next");
+  tap("Canvas/Levels/Garage/PlaySelection/Jeep" + std::to_string(row.jeep) + "/Lock/Buy");
   EXPECT_EQ(active(lock(row.jeep)), !row.bought);
   EXPECT_EQ(active(gui().playlock[static_cast<size_t>(row.jeep - 2)]), row.bought);
   EXPECT_EQ(active(gui().notenoughpoints), !row.bought);
@@ -79,8 +81,14 @@ TEST_P(Prices, NeedTheirPointsAndTakeTheirPrice) {
   frames(1);
   EXPECT_EQ(scores().totalscore, row.left);
   EXPECT_EQ(text(scores().totalslevel), std::to_string(row.left) + " $");
-  gui().ok();
-  EXPECT_FALSE(active(gui().notenoughpoints));
+  const std::string race = "Canvas/Levels/Garage/PlaySelection/Jeep" + std::to_string(row.jeep);
+  if (row.bought) {
+    tap(race + "/Race");
+    EXPECT_TRUE(active(gui().LostSPlash)) << "the bought jeep races";
+  } else {
+    tap("Canvas/Levels/Garage/NotEnoughPoints/Ok");
+    EXPECT_FALSE(active(gui().notenoughpoints));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -22,13 +22,13 @@ class LevelLaunchTest : public GameSceneTest {
 
 TEST_F(LevelLaunchTest, GarageAndLevelPanelsLeadIntoEachOtherThroughTheSplash) {
   frames(1);
-  gui().OnPlay();
-  frames(1);
+  tap("Canvas/MainMenu/Play");
   EXPECT_EQ(state(), MainStates::LEVELS);
   EXPECT_TRUE(active(gui().jeepmenu));
   EXPECT_FALSE(active(gui().levelpannel));
   adverts();
-  gui().levelpannels();
+  tap("Canvas/Levels/Garage/PlaySelection/Jeep1/Race");
+  EXPECT_TRUE(active(gui().LostSPlash));
   std::vector<std::string> shown;
   while (gui().ovee1) {
     frames(1);
@@ -40,11 +40,12 @@ TEST_F(LevelLaunchTest, GarageAndLevelPanelsLeadIntoEachOtherThroughTheSplash) {
   EXPECT_FALSE(active(gui().jeepmenu));
   EXPECT_FALSE(active(gui().LostSPlash));
   EXPECT_EQ(adverts(), std::vector<std::string>{"interstitial"});
-  gui().levebackToselection();
+  tap("Canvas/Levels/LevelPanel/Page1/Level2/Lock");  // the lock takes the touch
+  EXPECT_FALSE(active(gui().isloading)) << "a locked level does not start";
+  tap("Canvas/Levels/LevelPanel/Back");
   EXPECT_TRUE(active(gui().jeepmenu));
   EXPECT_EQ(state(), MainStates::LEVELS);
-  gui().selectionbacktomenue();
-  frames(1);
+  tap("Canvas/Levels/Garage/Back");
   EXPECT_EQ(state(), MainStates::MENU);
   EXPECT_FALSE(active(gui().jeepmenu));
 }

@@ -207,40 +207,45 @@ TEST_F(PanelsTest, QuitPromptAnswers) {
   pressBack();
   frames(1);
   EXPECT_EQ(state(), MainStates::QUIT);
-  gui().No();
-  frames(1);
+  tap("Canvas/Quit/No");
   EXPECT_EQ(state(), MainStates::MENU);
-  gui().Yes();
+  pressBack();
+  frames(1);
+  EXPECT_FALSE(app().device().quitRequested());
+  tap("Canvas/Quit/Yes");
   EXPECT_TRUE(app().device().quitRequested());
 }
 
 TEST_F(PanelsTest, LinksAndHowToPlay) {
   frames(1);
-  adverts();
-  gui().OnHowToPlay();
-  frames(1);
-  EXPECT_EQ(state(), MainStates::HOWTOPLAY);
-  EXPECT_EQ(adverts(), std::vector<std::string>{"interstitial"});
-  gui().Rate();
-  gui().privacyPolicy();
+  tap("Canvas/MainMenu/Rate");
+  tap("Canvas/MainMenu/Privacy");
   std::vector<std::string> links;
   for (const auto& e : app().events().drain())
     if (e["kind"] == "link") links.push_back(e["url"]);
   ASSERT_EQ(links.size(), 2u);
   for (const auto& url : links) EXPECT_EQ(url.rfind("https://", 0), 0u);
+  tap("Canvas/MainMenu/HowToPlay");
+  EXPECT_EQ(state(), MainStates::HOWTOPLAY);
+  EXPECT_EQ(adverts(), std::vector<std::string>{"interstitial"});
+  tap("Canvas/HowToPlay/Back");
+  EXPECT_EQ(state(), MainStates::MENU);
   object("Canvas/NoNetwork").setActive(true);
-  gui().oknetwoking();
+  tap("Canvas/NoNetwork/Ok");
   EXPECT_FALSE(active(gui().internetnotworking));
 }
 
-TEST_F(PanelsTest, OnMenuShowsTheMenuAtOnceAndReloadsFourSecondsLater) {
+TEST_F(PanelsTest, TheMenuButtonShowsTheMenuAtOnceAndReloadsFourSecondsLater) {
   frames(1);
   gui().time = 100.0f;
   setState(MainStates::GAME);
   GUIManager::islevelselection(app()) = true;
   frames(1);
-  gui().OnMenu();
-  frames(1);
+  pressBack();
+  frames(2);
+  ASSERT_EQ(app().timeScale(), 0.0f) << "paused";
+  tap("Canvas/Pause/Menu");
+  EXPECT_EQ(app().timeScale(), 1.0f);
   EXPECT_EQ(state(), MainStates::MENU);
   EXPECT_TRUE(active(gui().mainMenuObj));
   EXPECT_TRUE(active(gui().isloading));

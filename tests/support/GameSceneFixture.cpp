@@ -1,5 +1,7 @@
 #include "support/GameSceneFixture.h"
 
+#include "platform/ui/UILayout.h"
+
 #include <algorithm>
 
 namespace flow_tests {
@@ -55,6 +57,13 @@ void GameSceneTest::call(platform::Component& c, const std::string& op) {
   const platform::OpInfo* info = c.type().op(op);
   ASSERT_NE(info, nullptr) << c.type().name << " has no " << op;
   info->invoke(c);
+}
+
+void GameSceneTest::tap(const std::string& path) {
+  const glm::vec2 canvas{platform::kCanvasWidth, platform::kCanvasHeight};
+  if (const auto refusal = app().taps().tapCentre(scene(), object(path), canvas))
+    ADD_FAILURE() << "cannot tap: " << *refusal;
+  frames(1);
 }
 
 bool GameSceneTest::runUntil(MainStates s, double limit) {

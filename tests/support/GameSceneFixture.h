@@ -51,8 +51,11 @@ class GameSceneTest : public ::testing::Test {
   int32_t stored(std::string_view key, int32_t fallback = -12345) {
     return app().prefs().getInt(key, fallback);
   }
-  // Calls a component's operation by its registered name, as a button does.
+  // Calls a component's operation by its registered name, for what no button on show does.
   void call(platform::Component& c, const std::string& op);
+  // Taps the button at this hierarchy path as a finger does and runs the frame it lands in; the
+  // test fails when a touch could not press it (hidden, greyed out or covered).
+  void tap(const std::string& path);
   // Frames until the state is `s` (at most `limit` seconds of game time); false if never.
   bool runUntil(MainStates s, double limit = 30.0);
   // Adverts asked for since the last call, by name ("show_banner", "video", ...).
