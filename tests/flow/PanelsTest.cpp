@@ -241,8 +241,8 @@ TEST_F(PanelsTest, TheMenuButtonShowsTheMenuAtOnceAndReloadsFourSecondsLater) {
   setState(MainStates::GAME);
   GUIManager::islevelselection(app()) = true;
   frames(1);
-  pressBack();
-  frames(2);
+  tap("Canvas/GameHUD/Pause");
+  frames(1);
   ASSERT_EQ(app().timeScale(), 0.0f) << "paused";
   tap("Canvas/Pause/Menu");
   EXPECT_EQ(app().timeScale(), 1.0f);

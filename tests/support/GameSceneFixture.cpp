@@ -61,8 +61,9 @@ void GameSceneTest::call(platform::Component& c, const std::string& op) {
 
 void GameSceneTest::tap(const std::string& path) {
   const glm::vec2 canvas{platform::kCanvasWidth, platform::kCanvasHeight};
+  // Thrown, so that the test stops here rather than wait for what the tap should have started.
   if (const auto refusal = app().taps().tapCentre(scene(), object(path), canvas))
-    ADD_FAILURE() << "cannot tap: " << *refusal;
+    throw std::runtime_error("cannot tap: " + *refusal);
   frames(1);
 }
 
