@@ -1,7 +1,7 @@
-// The game in its window, driven by a script as a player would go: the menu, the garage, the
-// level panel, a few seconds of driving in level 1 and the pause panel. Each state is saved as
-// a picture, which must not be blank and must show that state's controls where their layout
-// puts them on a window of another shape than the reference canvas.
+// The game in its window, driven by a script that taps its buttons as a player would: the menu,
+// the garage, the level panel, a few seconds of driving in level 1 and the pause panel. Each state
+// is saved as a picture, which must not be blank and must show that state's controls where their
+// layout puts them on a window of another shape than the reference canvas.
 
 #include "platform/ui/UILayout.h"
 #include "support/TestApp.h"
@@ -37,8 +37,8 @@ std::string frames(int count, double dt, const std::string& extra = "") {
          extra + "}";
 }
 
-std::string call(const std::string& op) {
-  return R"({"cmd":"call","path":"GUIManager","op":")" + op + R"("})";
+std::string tap(const std::string& text) {
+  return R"({"cmd":"tap","text":")" + text + R"("})";
 }
 
 // Waits of a few seconds, in long frames, also let the full-screen adverts of the flow close by
@@ -50,22 +50,22 @@ const std::vector<State> kStates = {
       {"Canvas/MainMenu/Rate", "Button"},
       {"Canvas/MainMenu/Points", "Image"}}},
     {"garage",
-     {call("OnPlay"), frames(20, 1.0 / 60)},
+     {tap("PLAY"), frames(20, 1.0 / 60)},
      {{"Canvas/Levels/Garage/Next", "Button"},
       {"Canvas/Levels/Garage/Back", "Button"},
       {"Canvas/Levels/Garage/PlaySelection/Jeep1/Race", "Button"}}},
     {"levels",
-     {call("levelpannels"), frames(26, 0.25)},
+     {tap("RACE"), frames(26, 0.25)},
      {{"Canvas/Levels/LevelPanel/Page1/Level1", "Button"},
       {"Canvas/Levels/LevelPanel/Page1/Level6/Lock", "Image"},
       {"Canvas/Levels/LevelPanel/Page1/Page", "Button"}}},
     {"race",
-     {call("level1"), frames(26, 0.25), frames(90, 1.0 / 30, R"(,"hold":["Up"])")},
+     {tap("1"), frames(26, 0.25), frames(90, 1.0 / 30, R"(,"hold":["Up"])")},
      {{"Canvas/GameHUD/Pause", "Button"},
       {"Canvas/GameHUD/Camera", "Button"},
       {"Canvas/GameHUD/ClockBack", "Image"}}},
     {"pause",
-     {R"({"cmd":"frame","keys":["Escape"]})", frames(16, 0.25)},
+     {tap("II"), frames(16, 0.25)},
      {{"Canvas/Pause", "Image"}, {"Canvas/Pause/Resume", "Button"}}},
 };
 
