@@ -217,12 +217,14 @@ void writeScenes(const std::filesystem::path& assets, const std::vector<json>& s
     std::ofstream(dir / ("scene" + std::to_string(i) + ".json")) << scenes[i].dump(2);
 }
 
-Console::Console() {
-  writeScenes(dir_.path() / "assets", testScenes());
+Console::Console() : Console(testScenes(), "Arena") {}
+
+Console::Console(const std::vector<json>& scenes, const std::string& firstScene) {
+  writeScenes(dir_.path() / "assets", scenes);
   platform::AppConfig config;
   config.dataDir = dir_.path() / "data";
   config.assetsDir = dir_.path() / "assets";
-  config.firstScene = "Arena";
+  config.firstScene = firstScene;
   config.physics = false;
   config.echoLog = false;
   platform::GameModule module;

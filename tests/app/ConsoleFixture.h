@@ -28,6 +28,8 @@ void writeScenes(const std::filesystem::path& assets, const std::vector<json>& s
 class Console {
  public:
   Console();
+  // On scenes of the caller's own, with the same test types.
+  Console(const std::vector<json>& scenes, const std::string& firstScene);
 
   json send(const json& request);
   json sendLine(std::string_view line);

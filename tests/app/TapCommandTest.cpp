@@ -43,30 +43,16 @@ json tapScene() {
 
 class TapCommand : public ::testing::Test {
  protected:
-  TapCommand() {
-    writeScenes(dir_.path() / "assets", {tapScene()});
-    platform::AppConfig config;
-    config.dataDir = dir_.path() / "data";
-    config.assetsDir = dir_.path() / "assets";
-    config.physics = false;
-    config.echoLog = false;
-    platform::GameModule module;
-    module.registerTypes = registerTestTypes;
-    host_ = std::make_unique<app::HeadlessHost>(config, module);
-    session_ = std::make_unique<app::ConsoleSession>(*host_);
-    frame();
-  }
+  TapCommand() { frame(); }
 
-  json send(const json& request) { return json::parse(session_->handle(request.dump())); }
+  json send(const json& request) { return console_.send(request); }
   json tap(const std::string& key, const std::string& value) {
     return send({{"cmd", "tap"}, {key, value}});
   }
   void frame() { send({{"cmd", "frame"}}); }
-  json presses() { return send({{"cmd", "get"}, {"path", "#Counter.Probe.count"}})["value"]; }
+  json presses() { return console_.get("#Counter.Probe.count"); }
 
-  testing_support::TempDir dir_;
-  std::unique_ptr<app::HeadlessHost> host_;
-  std::unique_ptr<app::ConsoleSession> session_;
+  Console console_{{tapScene()}, "Taps"};
 };
 
 TEST_F(TapCommand, PressesTheButtonInTheNextFrame) {
