@@ -3,8 +3,8 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/shell/ui/TextDrawing.h"
 #include "platform/shell/ui/UiColours.h"
-#include "platform/shell/ui/UiElements.h"
 #include "platform/ui/UILayout.h"
+#include "platform/ui/UiElements.h"
 
 #include <imgui.h>
 
