@@ -1,10 +1,12 @@
 // The window's remembered size and full-screen choice.
 
+#include "platform/shell/window/CanvasPixels.h"
 #include "platform/shell/window/WindowSettings.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -42,6 +44,32 @@ TEST(WindowSettings, ComeBackNextLaunchFromTheDataDirectory) {
   const WindowSettings back = WindowSettings::load(data);
   EXPECT_EQ(back.size, glm::ivec2(1440, 810));
   EXPECT_TRUE(back.fullscreen);
+}
+
+}  // namespace
+
+namespace {
+
+struct CanvasCase {
+  glm::vec2 css;
+  float ratio;
+  glm::ivec2 pixels;
+};
+
+TEST(CanvasPixels, FollowThePixelRatioUpToItsCapsAndNeverVanish) {
+  using platform::shell::canvasPixels;
+  const std::vector<CanvasCase> cases = {
+      {{1280, 720}, 1.0f, {1280, 720}},
+      {{640, 360}, 2.0f, {1280, 720}},
+      {{844, 390}, 3.0f, {1688, 780}},    // a phone: the ratio held at 2
+      {{1920, 1080}, 2.0f, {1600, 900}},  // a large screen: held to the pixel budget
+      {{1280, 720}, 0.0f, {1280, 720}},
+      {{1280, 720}, std::nanf(""), {1280, 720}},
+      {{0, 0}, 3.0f, {2, 2}},
+  };
+  for (const CanvasCase& c : cases)
+    EXPECT_EQ(canvasPixels(c.css, c.ratio), c.pixels)
+        << c.css.x << "x" << c.css.y << " @" << c.ratio;
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ class WindowHost : public AppHost {
   // The window was closed, or (for a player) the game itself quit.
   bool closeRequested();
   Window& window() { return *window_; }
+  GameScreen& screen() { return *screen_; }
+  // The back key from outside the window's own events (a browser's back button).
+  void pressBack() { input_.back(app(), *screen_); }
 
  private:
   void pumpEvents();

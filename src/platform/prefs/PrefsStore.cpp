@@ -35,8 +35,10 @@ PrefsStore::PrefsStore(std::filesystem::path dataDir, Log& log, PrefsSetup setup
       log_(log),
       schema_(std::move(setup.schema)),
       disk_(setup.disk ? *setup.disk : files::systemDisk()),
-      lock_(std::move(setup.lock)) {
+      lock_(std::move(setup.lock)),
+      flush_(setup.flush) {
   load();
+  if (flush_) flushed_ = readFile();
 }
 
 bool PrefsStore::ensureDirectory(std::string& error) const {
@@ -167,10 +169,32 @@ bool PrefsStore::save() {
     return false;
   }
   dirty_ = false;
-  saveError_.reset();
-  ++savesWritten_;
   autosaveFrom_.reset();
+  if (flush_) {
+    // Saved once flushed: the error, if any, stays until then.
+    flushing_.emplace_back(flush_->begin(), values_);
+  } else {
+    saveError_.reset();
+    ++savesWritten_;
+  }
   return true;
+}
+
+void PrefsStore::followFlushes() {
+  if (!flush_) return;
+  if (auto failure = flush_->takeFailure()) {
+    saveError_ = failure->second;
+    log_.error("prefs: not saved: " + failure->second);
+    while (!flushing_.empty() && flushing_.front().first <= failure->first) flushing_.pop_front();
+    dirty_ = true;  // the next autosave writes it all again
+  }
+  const uint64_t finished = flush_->finished();
+  while (!flushing_.empty() && flushing_.front().first <= finished) {
+    flushed_ = std::move(flushing_.front().second);
+    flushing_.pop_front();
+    ++savesWritten_;
+    saveError_.reset();
+  }
 }
 
 bool PrefsStore::writeFiles(std::string& error) {
@@ -227,6 +251,7 @@ bool PrefsStore::clearBackupSlot(std::string& error) {
 
 void PrefsStore::autosave(double realTime) {
   if (!lock_->held()) return;
+  followFlushes();
   if (!autosaveFrom_ || realTime < *autosaveFrom_) autosaveFrom_ = realTime;
   if (!dirty_ || realTime - *autosaveFrom_ < autosaveInterval_) return;
   // A disk that refuses gets asked less often, so it does not fill the log every second.
@@ -234,7 +259,12 @@ void PrefsStore::autosave(double realTime) {
   autosaveFrom_ = realTime;
 }
 
-PrefsStore::Values PrefsStore::readSaved() const {
+PrefsStore::Values PrefsStore::readSaved() {
+  followFlushes();
+  return flush_ ? flushed_ : readFile();
+}
+
+PrefsStore::Values PrefsStore::readFile() const {
   files::ReadResult read = files::readWholeFile(disk_, file_, prefs_format::kMaxFileBytes);
   if (read.status != files::ReadStatus::Ok) return {};
   prefs_format::Parsed parsed = prefs_format::parse(read.bytes, schema_);

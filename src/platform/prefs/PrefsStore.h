@@ -12,8 +12,10 @@
 #include "platform/prefs/Disk.h"
 #include "platform/prefs/PrefsFormat.h"
 #include "platform/prefs/PrefsSchema.h"
+#include "platform/prefs/StorageFlush.h"
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -27,6 +29,8 @@ struct PrefsSetup {
   PrefsSchema schema{};                 // the game's keys and their ranges
   std::shared_ptr<DataDirLock> lock{};  // held already (a relaunch hands it on); taken when empty
   files::Disk* disk = nullptr;          // the system's calls when empty
+  // Where a written file counts as saved only once the flush begun after it finished.
+  StorageFlush* flush = nullptr;
 };
 
 class PrefsStore {
@@ -60,8 +64,9 @@ class PrefsStore {
   const std::shared_ptr<DataDirLock>& lock() const { return lock_; }
 
   const Values& values() const { return values_; }
-  // What the main file on disk holds now (empty when missing or unusable).
-  Values readSaved() const;
+  // What the main file on disk holds now (empty when missing or unusable); with a flush, what
+  // the last finished flush made durable.
+  Values readSaved();
 
   const std::filesystem::path& file() const { return file_; }
   const std::filesystem::path& backupFile() const { return backup_; }
@@ -81,6 +86,8 @@ class PrefsStore {
   bool keepCurrentAsBackup(std::string& error);
   bool clearBackupSlot(std::string& error);
   bool setAside(const std::filesystem::path& path, const std::string& problem, std::string& error);
+  Values readFile() const;
+  void followFlushes();
 
   std::filesystem::path dir_;
   std::filesystem::path file_;
@@ -96,6 +103,9 @@ class PrefsStore {
   std::optional<std::string> saveError_;
   // An unusable backup that could not be moved aside: saving must not replace it.
   bool backupStuck_ = false;
+  StorageFlush* flush_;
+  std::deque<std::pair<uint64_t, Values>> flushing_;  // saves written, by the flush begun after
+  Values flushed_;
   std::optional<double> autosaveFrom_;
   double autosaveInterval_ = 1.0;
 };

@@ -14,8 +14,9 @@ Application::Application(AppConfig config, const GameModule& game)
       controlOverrides_(game.controlOverrides) {
   registerPlatformTypes(registry_);
   if (game.registerTypes) game.registerTypes(registry_);
-  prefs_ = std::make_unique<PrefsStore>(config_.dataDir, log_,
-                                        PrefsSetup{game.prefsSchema, config_.dataDirLock});
+  prefs_ = std::make_unique<PrefsStore>(
+      config_.dataDir, log_,
+      PrefsSetup{game.prefsSchema, config_.dataDirLock, nullptr, config_.storageFlush.get()});
 
   std::vector<SceneFileError> errors;
   catalog_ = std::make_unique<SceneCatalog>(config_.assetsDir / "scenes", errors);

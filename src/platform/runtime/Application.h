@@ -36,6 +36,8 @@ struct AppConfig {
   bool launchLinks = false;  // hand links to the desktop (the window does)
   // The data directory's lock when it is held already (a relaunch hands it on).
   std::shared_ptr<DataDirLock> dataDirLock{};
+  // Where saves become durable only after a flush (a web page's IndexedDB); none on a desktop.
+  std::shared_ptr<StorageFlush> storageFlush{};
 };
 
 class VehicleController;

@@ -6,9 +6,9 @@
 #include "platform/runtime/Clock.h"
 #include "platform/scene/Ref.h"
 
-#include <coroutine>
 #include <cstdint>
 #include <vector>
+#include "platform/runtime/Coroutine.h"
 
 namespace platform {
 

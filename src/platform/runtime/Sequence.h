@@ -6,8 +6,8 @@
 // The scheduler owns a waiting sequence; it is dropped (its frame destroyed) when its owner is
 // removed or deactivated, or when the scene is unloaded.
 
-#include <coroutine>
 #include <exception>
+#include "platform/runtime/Coroutine.h"
 
 namespace platform {
 

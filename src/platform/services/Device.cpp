@@ -1,7 +1,11 @@
 #include "platform/services/Device.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <string>
@@ -27,10 +31,24 @@ bool Device::openLink(std::string_view url) {
   }
   events_.record({{"kind", "link"}, {"url", url}});
   if (!launchLinks_) return true;
+  return launch(std::string(url));
+}
+
+#ifdef __EMSCRIPTEN__
+// In a page: a new tab that cannot reach back into the game's page.
+EM_JS(void, openInNewTab, (const char* address),
+      { window.open(UTF8ToString(address), "_blank", "noopener,noreferrer"); });
+
+bool Device::launch(const std::string& address) {
+  openInNewTab(address.c_str());
+  return true;
+}
+#else
+bool Device::launch(const std::string& address) {
   // The address is one argument of the opener; nothing is interpreted by a shell.
-  std::string address(url);
+  std::string argument(address);
   char program[] = "xdg-open";
-  char* argv[] = {program, address.data(), nullptr};
+  char* argv[] = {program, argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
     log_.error("could not start xdg-open for " + address);
@@ -41,6 +59,7 @@ bool Device::openLink(std::string_view url) {
   waitpid(pid, &status, 0);
   return true;
 }
+#endif
 
 void Device::quit() {
   events_.record({{"kind", "quit"}});

@@ -28,6 +28,9 @@ class Device {
   bool quitRequested() const { return quitRequested_; }
 
  private:
+  // Hands a checked address to the desktop's opener, or to the browser as a new tab.
+  bool launch(const std::string& address);
+
   Events& events_;
   Log& log_;
   bool launchLinks_;

@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace prefs_test {
@@ -375,6 +376,50 @@ TEST_F(PrefsStoreTest, ReadSavedPeeksAtTheDiskWithoutSideEffects) {
   EXPECT_EQ(log_.pending().size(), linesBefore);
   EXPECT_EQ(slurp(main()), "{not json");
   EXPECT_TRUE(asideFiles(dir_).empty());
+}
+
+// Storage that makes files durable only when the test says a flush has finished.
+class ManualFlush : public StorageFlush {
+ public:
+  uint64_t begin() override { return ++begun; }
+  uint64_t finished() const override { return done; }
+  std::optional<std::pair<uint64_t, std::string>> takeFailure() override {
+    return std::exchange(failure, std::nullopt);
+  }
+  uint64_t begun = 0;
+  uint64_t done = 0;
+  std::optional<std::pair<uint64_t, std::string>> failure;
+};
+
+TEST_F(PrefsStoreTest, WithAFlushASaveCountsOnlyOnceFlushedAndAFailedFlushIsWrittenAgain) {
+  ManualFlush flush;
+  PrefsStore store(dir_, log_, PrefsSetup{.flush = &flush});
+  store.setInt("a", 1);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(flush.begun, 1u);
+  EXPECT_TRUE(store.readSaved().empty()) << "written, but not yet durable";
+  EXPECT_EQ(store.savesWritten(), 0u);
+  store.setInt("a", 2);
+  ASSERT_TRUE(store.save());
+  flush.done = 1;
+  EXPECT_EQ(store.readSaved(), (Values{{"a", 1}}));
+  EXPECT_EQ(store.savesWritten(), 1u);
+
+  // The second flush fails: said in the log, and the next autosave writes the values again.
+  flush.failure = {{2, "the browser's storage is full"}};
+  store.autosave(0.0);
+  EXPECT_EQ(errors(log_),
+            std::vector<std::string>{"prefs: not saved: the browser's storage is full"});
+  EXPECT_TRUE(store.dirty());
+  EXPECT_EQ(store.saveError(), "the browser's storage is full");
+  EXPECT_EQ(store.readSaved(), (Values{{"a", 1}}));
+  store.autosave(1.5);
+  EXPECT_EQ(flush.begun, 3u);
+  flush.done = 3;
+  EXPECT_EQ(store.readSaved(), (Values{{"a", 2}}));
+  EXPECT_EQ(store.savesWritten(), 2u);
+  EXPECT_FALSE(store.dirty());
+  EXPECT_EQ(store.saveError(), std::nullopt);
 }
 
 TEST(PrefsStoreDefaultDataDir, FollowsXdgThenHome) {

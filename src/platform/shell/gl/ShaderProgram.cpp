@@ -25,9 +25,10 @@ std::string infoLog(GLuint object, bool isProgram) {
 
 GLuint compile(GLenum stage, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
-  const char* text = source.data();
-  const auto length = static_cast<GLint>(source.size());
-  glShaderSource(shader, 1, &text, &length);
+  // Sources are written once for both targets: their version line and precisions come first.
+  const char* texts[] = {gl::kShaderVersion, gl::kShaderPrecision, source.data()};
+  const GLint lengths[] = {-1, -1, static_cast<GLint>(source.size())};
+  glShaderSource(shader, 3, texts, lengths);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

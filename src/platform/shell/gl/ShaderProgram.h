@@ -1,5 +1,6 @@
 #pragma once
-// A linked vertex + fragment program with its uniform locations looked up once.
+// A linked vertex + fragment program with its uniform locations looked up once. Sources carry
+// no #version line: the target's (GLSL 3.30 or GLSL ES 3.00) is put in front of them.
 
 #include "platform/shell/gl/Gl.h"
 

@@ -27,12 +27,13 @@ class InputRouter {
   void applyAnalog(Application& app, const GameScreen& screen, glm::vec2 size) const;
   // The window was asked to close.
   bool closeRequested() const { return closeRequested_; }
+  // The back key: closes a full-screen advert, else goes to the game as Escape.
+  void back(Application& app, GameScreen& screen);
 
  private:
   void key(const SDL_KeyboardEvent& e, Application& app, GameScreen& screen, Window& window);
   void padButton(const SDL_ControllerButtonEvent& e, Application& app, GameScreen& screen,
                  glm::vec2 size);
-  void back(Application& app, GameScreen& screen);
 
   Gamepads pads_;
   bool closeRequested_ = false;

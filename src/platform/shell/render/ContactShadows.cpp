@@ -79,7 +79,7 @@ ShadowSpot spotFor(const SceneView& view, const DrawItem& item, const Footprint&
   return spot;
 }
 
-constexpr const char* kVertex = R"(#version 330 core
+constexpr const char* kVertex = R"(
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 out vec2 vCorner;
@@ -93,7 +93,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragment = R"(#version 330 core
+constexpr const char* kFragment = R"(
 in vec2 vCorner;
 in vec3 vWorld;
 uniform float uStrength;

@@ -79,7 +79,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
 
   view_ = &view;
   frustum_.emplace(view.viewProjection());
-  glClearDepth(1.0);
+  glClearDepthf(1.0f);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

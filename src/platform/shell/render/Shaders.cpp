@@ -4,8 +4,6 @@ namespace platform::shell::glsl {
 
 namespace {
 
-constexpr const char* kHeader = "#version 330 core\n";
-
 // Shared by the lit and sky passes: fog, and the conversions of the colour pipeline (lighting
 // is done in linear light; scene colours are given as they look on screen). A gamma of 2 and
 // a hash without sines keep the per-pixel work small enough for a software rasteriser.
@@ -73,7 +71,7 @@ std::string lightingHeader() {
 // cut); only the sun's highlight, which moves across a face, is found per pixel, and only on
 // surfaces that shine.
 std::string litVertex() {
-  return std::string(kHeader) + lightingHeader() + kMeshInputs + R"(
+  return lightingHeader() + kMeshInputs + R"(
 uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -96,7 +94,7 @@ void main() {
 }
 
 std::string litFragment() {
-  return std::string(kHeader) + lightingHeader() + R"(
+  return lightingHeader() + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
@@ -128,7 +126,7 @@ void main() {
 // lit at its vertices: a software rasteriser is left with a grain and the fog per pixel. Lit in
 // linear light, which on screen is the colour times the root of the light.
 std::string terrainVertex() {
-  return std::string(kHeader) + lightingHeader() + kMeshInputs + R"(
+  return lightingHeader() + kMeshInputs + R"(
 out vec2 vGround;
 out vec3 vShade;
 out float vFog;
@@ -143,7 +141,7 @@ void main() {
 }
 
 std::string terrainFragment() {
-  return std::string(kHeader) + kCommon + R"(
+  return std::string(kCommon) + R"(
 in vec2 vGround;
 in vec3 vShade;
 in float vFog;
@@ -159,7 +157,7 @@ void main() {
 // the screen, so they are found at the corners and interpolated, and the sun's powers are taken
 // by squaring: cheap enough for a software rasteriser on the part of the screen left to the sky.
 std::string skyVertex() {
-  return std::string(kHeader) + R"(
+  return R"(
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
 void main() {
@@ -174,7 +172,7 @@ void main() {
 }
 
 std::string skyFragment() {
-  return std::string(kHeader) + kCommon + R"(
+  return std::string(kCommon) + R"(
 in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
@@ -197,7 +195,7 @@ void main() {
 }
 
 std::string glowVertex() {
-  return std::string(kHeader) + R"(
+  return R"(
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform vec3 uCentre;
@@ -215,7 +213,7 @@ void main() {
 }
 
 std::string glowFragment() {
-  return std::string(kHeader) + R"(
+  return R"(
 in vec2 vCorner;
 uniform vec3 uColour;
 uniform float uStrength;

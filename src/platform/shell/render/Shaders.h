@@ -1,5 +1,5 @@
 #pragma once
-// GLSL 3.30 sources of the scene passes.
+// GLSL sources of the scene passes, one for OpenGL 3.3 and OpenGL ES 3.0 (WebGL 2) alike.
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "platform/shell/ui/ImGuiLayer.h"
 
+#include "platform/shell/gl/Gl.h"
+
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 
@@ -14,7 +16,7 @@ ImGuiLayer::ImGuiLayer() {
   io.IniFilename = nullptr;  // nothing of ImGui's own is kept between runs
   io.LogFilename = nullptr;
   fonts_ = std::make_unique<FontSet>(FontSet::defaultFile());
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  if (!ImGui_ImplOpenGL3_Init(gl::kShaderVersion)) {
     ImGui::DestroyContext(context_);
     throw std::runtime_error("the UI cannot draw with this OpenGL");
   }

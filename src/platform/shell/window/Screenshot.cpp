@@ -22,15 +22,17 @@ std::optional<std::string> unwritablePng(const std::filesystem::path& file) {
 std::optional<std::string> saveFramebuffer(const std::filesystem::path& file, glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) return "nothing drawn to save";
   const auto width = static_cast<size_t>(size.x), height = static_cast<size_t>(size.y);
-  std::vector<unsigned char> pixels(width * height * 3);
+  // RGBA is the one format every OpenGL, WebGL 2 included, reads back.
+  std::vector<unsigned char> pixels(width * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  // OpenGL's rows start at the bottom; a PNG's at the top.
-  std::vector<unsigned char> flipped(pixels.size());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // OpenGL's rows start at the bottom; a PNG's at the top. The alpha is dropped.
+  std::vector<unsigned char> flipped(width * height * 3);
   const size_t row = width * 3;
   for (size_t y = 0; y < height; ++y)
-    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row), row,
-                flipped.begin() + static_cast<std::ptrdiff_t>(y * row));
+    for (size_t x = 0; x < width; ++x)
+      std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(((height - 1 - y) * width + x) * 4),
+                  3, flipped.begin() + static_cast<std::ptrdiff_t>(y * row + x * 3));
   if (!stbi_write_png(file.c_str(), size.x, size.y, 3, flipped.data(), static_cast<int>(row)))
     return "cannot write " + file.string();
   return std::nullopt;

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include <cstdlib>
 #include <cstring>
 
@@ -36,12 +40,20 @@ std::unique_ptr<Window> Window::open(const WindowSetup& setup, std::string& erro
     error = "no display to open the window on";
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 is OpenGL ES 3.0.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (setup.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
   w->windowedSize_ = setup.size;
   w->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 setup.size.x, setup.size.y, flags);
@@ -51,7 +63,7 @@ std::unique_ptr<Window> Window::open(const WindowSetup& setup, std::string& erro
   }
   w->context_ = SDL_GL_CreateContext(w->window_);
   if (!w->context_) {
-    error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("no OpenGL 3.3 (or WebGL 2) context: ") + SDL_GetError();
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
@@ -75,7 +87,12 @@ glm::ivec2 Window::size() const {
 
 glm::ivec2 Window::drawableSize() const {
   glm::ivec2 s{0};
+#ifdef __EMSCRIPTEN__
+  // A page's canvas has the pixels the page gave it, whatever SDL's window thinks.
+  emscripten_get_canvas_element_size("#canvas", &s.x, &s.y);
+#else
   SDL_GL_GetDrawableSize(window_, &s.x, &s.y);
+#endif
   return s;
 }
 

@@ -19,6 +19,8 @@ struct WindowSetup {
   // Whether an invisible (offscreen) window will do: true for scripts and benchmarks; a
   // player's window needs a real display.
   bool offscreenAllowed = false;
+  // Drawn at the display's full pixel density; a web page sets its canvas's pixels itself.
+  bool highDpi = true;
 };
 
 class Window {
