@@ -9,18 +9,20 @@ namespace app {
 namespace {
 
 // jeepStorage is page/storage.js, which runs inside the module before the game starts.
+// clang-format off
 EM_JS(double, storageBegin, (), { return jeepStorage.flush(); });
 EM_JS(double, storageFinished, (), { return jeepStorage.finished; });
 EM_JS(double, storageFailedFlush, (), { return jeepStorage.failed; });
 // The failure's text in memory the caller frees; null when there is none.
 EM_JS(char*, storageTakeFailure, (), {
   const text = jeepStorage.takeFailure();
-  if (text == = null) return 0;
+  if (text === null) return 0;
   const size = lengthBytesUTF8(text) + 1;
   const out = _malloc(size);
   stringToUTF8(text, out, size);
   return out;
 });
+// clang-format on
 
 }  // namespace
 

@@ -15,10 +15,12 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kLongestFrame = 0.25;  // after a stall (a hidden tab) the game steps on
 
 // jeepPage is page/page.js, the page around the canvas.
+// clang-format off
 EM_JS(bool, isTouchDevice, (),
       { return navigator.maxTouchPoints > 0 || "ontouchstart" in window; });
 EM_JS(void, keepScreenAwake, (bool on), { jeepPage.keepAwake(on); });
-EM_JS(void, thankThePlayer, (), { jeepStorage.idle().then(() = > jeepPage.thanks()); });
+EM_JS(void, thankThePlayer, (), { jeepStorage.idle().then(() => jeepPage.thanks()); });
+// clang-format on
 
 }  // namespace
 

@@ -20,8 +20,10 @@ using app::PageGame;
 constexpr const char* kAssets = "/assets";  // packed into game.data
 constexpr const char* kData = "/data";      // IDBFS, mounted by page/storage.js
 
+// clang-format off
 EM_JS(void, announce, (PageGame * game), { jeepPage.ready(game); });
 EM_JS(void, failToStart, (const char* why), { jeepPage.fail(UTF8ToString(why)); });
+// clang-format on
 
 void runFrame(void* game) {
   static_cast<PageGame*>(game)->step();

@@ -36,8 +36,10 @@ bool Device::openLink(std::string_view url) {
 
 #ifdef __EMSCRIPTEN__
 // In a page: a new tab that cannot reach back into the game's page.
+// clang-format off
 EM_JS(void, openInNewTab, (const char* address),
       { window.open(UTF8ToString(address), "_blank", "noopener,noreferrer"); });
+// clang-format on
 
 bool Device::launch(const std::string& address) {
   openInNewTab(address.c_str());
