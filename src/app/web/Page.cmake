@@ -5,7 +5,7 @@ set(DIST_DIR ${CMAKE_BINARY_DIR}/dist)
 set(UI_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 file(GLOB SCENE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/scenes/*.json)
 
-add_executable(jeep_page PageMain.cpp PageGame.cpp IndexedDbFlush.cpp)
+add_executable(jeep_page PageMain.cpp PageGame.cpp PageControls.cpp IndexedDbFlush.cpp)
 target_link_libraries(jeep_page PRIVATE jeep_window)
 set_target_properties(jeep_page PROPERTIES OUTPUT_NAME game SUFFIX .js
                                            RUNTIME_OUTPUT_DIRECTORY ${DIST_DIR})
@@ -16,7 +16,7 @@ target_link_options(jeep_page PRIVATE
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${UI_FONT}@${UI_FONT}"
   -sEXPORTED_RUNTIME_METHODS=ccall
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_jeep_page_console,_jeep_page_back,_jeep_page_save
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_jeep_page_console,_jeep_page_controls,_jeep_page_back,_jeep_page_save
   # SDL's sound needs two of emscripten's helpers that nothing else pulls in (named in a file,
   # as their names start with the shell's `$`).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PAGE_DIR}/library-functions.json)

@@ -1,5 +1,6 @@
 #include "app/web/PageGame.h"
 
+#include "app/web/PageControls.h"
 #include "platform/shell/window/CanvasPixels.h"
 
 #include <emscripten.h>
@@ -45,6 +46,13 @@ bool PageGame::step() {
 
 const std::string& PageGame::console(std::string_view line) {
   reply_ = session_.handle(line);
+  return reply_;
+}
+
+const std::string& PageGame::controls() {
+  reply_ = pressableControls(host_->app(), glm::vec2(host_->window().size()),
+                             host_->screen().touchControlsShown())
+               .dump();
   return reply_;
 }
 

@@ -22,6 +22,8 @@ class PageGame {
   bool step();
   // A console line from the page's JavaScript, and its reply.
   const std::string& console(std::string_view line);
+  // The buttons a finger can press now, as JSON (see PageControls.h).
+  const std::string& controls();
   void back() { host_->pressBack(); }
   // The page is being hidden or closed: what changed is saved now.
   void saveNow();

@@ -63,6 +63,10 @@ EMSCRIPTEN_KEEPALIVE const char* jeep_page_console(PageGame* game, const char* l
   return game->console(line).c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* jeep_page_controls(PageGame* game) {
+  return game->controls().c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void jeep_page_back(PageGame* game) {
   game->back();
 }

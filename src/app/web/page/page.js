@@ -56,6 +56,11 @@
         if (!game) return notRunning;
         return Module.ccall("jeep_page_console", "string", ["number", "string"], [game, String(line)]);
       },
+      // The buttons a finger can press now: [{object, text, rect: [x, y, w, h]}] in CSS pixels.
+      controls() {
+        if (!game) return [];
+        return JSON.parse(Module.ccall("jeep_page_controls", "string", ["number"], [game]));
+      },
       // Resolves with the milliseconds from the page's start to the game's first frame.
       ready: () => ready,
     }),

@@ -43,6 +43,10 @@ TouchControls::Layout TouchControls::layout(glm::vec2 screen) {
   return out;
 }
 
+const char* TouchControls::caption(Control c) {
+  return kLooks[static_cast<size_t>(c)].caption;
+}
+
 bool TouchControls::onControl(const Layout& layout, glm::vec2 point) {
   for (const glm::vec4& r : layout)
     if (inside(r, point)) return true;

@@ -21,6 +21,8 @@ class TouchControls {
   using Layout = std::array<glm::vec4, static_cast<size_t>(Control::Count)>;
 
   static Layout layout(glm::vec2 screen);
+  // The text drawn on a control ("GAS").
+  static const char* caption(Control c);
   // True when the point is on one of the controls (then it is no tap on the UI below).
   static bool onControl(const Layout& layout, glm::vec2 point);
 

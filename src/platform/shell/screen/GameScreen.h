@@ -54,6 +54,7 @@ class GameScreen {
   // Which input came last decides what is shown: touch pedals, the gamepad's focus ring.
   void setTouchMode(bool on);
   void setPadMode(bool on) { padMode_ = on; }
+  bool touchControlsShown() const { return touchControlsShown_; }
   // The touch controls' driving input while they are shown.
   std::optional<AnalogInput> touchDriving(glm::vec2 screen) const;
 
