@@ -51,7 +51,7 @@ def main(binaries):
             print(f"  {path}: {', '.join(f'{v:.3f}' for v in car['position'])}")
     if len(states) == 2:
         for path, metres in distances(*states).items():
-            print(f"{path}: {metres:.3f} m apart")
+            print(f"{path}: {metres:.2e} m apart")
 
 
 if __name__ == "__main__":

@@ -8,34 +8,16 @@
 //
 //   node page_test.mjs <dist folder> <screenshot folder>
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import puppeteer from "puppeteer-core";
+import { launchChromium, PHONE, USER_AGENT } from "./browser.mjs";
 import { decodePng } from "./png.mjs";
 import { serveFolder } from "./static_server.mjs";
 
 const [distDir, shotDir] = process.argv.slice(2);
-const PHONE = { width: 844, height: 390, isMobile: true, hasTouch: true, deviceScaleFactor: 3,
-                isLandscape: true };
 const PORTRAIT = { ...PHONE, width: 390, height: 844, isLandscape: false };
-const USER_AGENT = "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) " +
-                   "Chrome/120.0 Mobile Safari/537.36";
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-function chromium() {
-  return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-}
-
-async function launch(profile) {
-  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run", "--autoplay-policy=user-gesture-required"];
-  // Chromium's sandbox refuses to run as root.
-  if (process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
-}
 
 // One page of the game and what the test does with it.
 class GamePage {
@@ -140,7 +122,7 @@ async function main() {
   const profile = mkdtempSync(join(tmpdir(), "jeep-page-profile-"));
   const server = await serveFolder(distDir);
   const url = `http://127.0.0.1:${server.port}/`;
-  const browser = await launch(profile);
+  const browser = await launchChromium(profile, ["--autoplay-policy=user-gesture-required"]);
   try {
     const game = new GamePage(await browser.newPage());
     game.page.on("pageerror", (e) => console.error("page error:", e.message));
@@ -192,7 +174,7 @@ async function main() {
       const { saved } = await game.console({ cmd: "prefs" });
       return saved.LevelLOcked === 2 && saved;
     }, 60);
-    await game.shot("level-complete");
+    await game.shot("level-complete", ["Next", "Main menu"]);
     console.log(`level 1 completed: ${JSON.stringify(saved)}`);
 
     // A reload starts from the browser's storage.
