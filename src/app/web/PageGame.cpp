@@ -20,7 +20,9 @@ constexpr double kLongestFrame = 0.25;  // after a stall (a hidden tab) the game
 EM_JS(bool, isTouchDevice, (),
       { return navigator.maxTouchPoints > 0 || "ontouchstart" in window; });
 EM_JS(void, keepScreenAwake, (bool on), { jeepPage.keepAwake(on); });
-EM_JS(void, thankThePlayer, (), { jeepStorage.idle().then(() => jeepPage.thanks()); });
+EM_JS(void, thankThePlayer, (), {
+  jeepStorage.idle().then(() => jeepPage.thanks(jeepStorage.finished === jeepStorage.begun));
+});
 // clang-format on
 
 }  // namespace

@@ -32,8 +32,12 @@
       readyResolve(performance.now() - startedAt);
     },
     fail(why) { show("failed", why); },
-    thanks() {
+    // `saved`: every save reached the browser's storage.
+    thanks(saved) {
       game = 0;
+      if (!saved)
+        document.querySelector("#thanks p").textContent =
+          "The browser refused to store your latest progress.";
       show("thanks");
     },
     async keepAwake(on) {
