@@ -18,5 +18,7 @@ export function launchChromium(profile, extraArgs = []) {
                 "--no-first-run", ...extraArgs];
   // Chromium's sandbox refuses to run as root.
   if (process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args });
+  // One console line may run thousands of frames.
+  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args,
+                            protocolTimeout: 600000 });
 }

@@ -17,6 +17,7 @@ import { serveFolder } from "./static_server.mjs";
 
 const [distDir, shotDir] = process.argv.slice(2);
 const PORTRAIT = { ...PHONE, width: 390, height: 844, isLandscape: false };
+const SMALL = { ...PHONE, width: 320, height: 148, deviceScaleFactor: 1 };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // One page of the game and what the test does with it.
@@ -166,10 +167,17 @@ async function main() {
     await game.tap("Resume");
     await game.untilState("GAME", 10);
 
-    // The autopilot drives the rest of level 1, in the page's own time.
+    // The autopilot drives the rest of level 1 in console frames of 1/60 s, as the end-to-end
+    // tests do (a slow machine's long frames would change its driving), on a small canvas so
+    // that software WebGL draws them quickly.
+    await game.page.setViewport(SMALL);
+    await sleep(300);
     await game.console({ cmd: "autopilot", on: true });
-    await game.until("level 1 completed", () => game.get("GUIManager.iscompletetest"), 240);
+    const finish = await game.console({ cmd: "frame", count: 305 * 60, dt: 1 / 60,
+                                        until: { path: "GUIManager.iscompletetest", equals: true } });
+    assert.ok(finish.reached, `the autopilot did not finish level 1: ${JSON.stringify(finish)}`);
     await game.console({ cmd: "autopilot", on: false });
+    await game.page.setViewport(PHONE);
     const saved = await game.until("the completion saved to IndexedDB", async () => {
       const { saved } = await game.console({ cmd: "prefs" });
       return saved.LevelLOcked === 2 && saved;
