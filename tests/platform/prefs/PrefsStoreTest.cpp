@@ -30,6 +30,7 @@ namespace prefs_test {
 namespace {
 
 using platform::PrefsSetup;
+using platform::StorageFlush;
 
 ino_t inode(const fs::path& file) {
   struct stat info {};
