@@ -164,7 +164,9 @@ async function main() {
     await game.tap("II");
     await game.untilState("PAUSE", 10);
     await game.shot("paused", ["Resume", "Main menu"]);
-    await game.tap("Resume");
+    // The console's own tap presses it as a touch at its centre would.
+    const resume = await game.console({ cmd: "tap", text: "Resume" });
+    assert.equal(resume.object, "Canvas/Pause/Resume");
     await game.untilState("GAME", 10);
 
     // The autopilot drives the rest of level 1 in console frames of 1/60 s, as the end-to-end

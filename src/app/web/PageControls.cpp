@@ -2,9 +2,9 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/hud/TouchControls.h"
-#include "platform/shell/ui/UiElements.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/UiHitTest.h"
 
 namespace app {
 
@@ -27,13 +27,12 @@ std::string textOf(const SceneObject& object) {
 
 nlohmann::json pressableControls(platform::Application& app, glm::vec2 screen,
                                  bool withTouchControls) {
-  using platform::shell::UiElement;
-  const std::vector<UiElement> elements = platform::shell::gatherUi(app.scene(), screen);
+  using platform::UiElement;
+  const std::vector<UiElement> elements = platform::gatherUi(app.scene(), screen);
   nlohmann::json out = nlohmann::json::array();
   for (const UiElement& e : elements) {
-    if (!e.button || !e.object) continue;
-    const glm::vec2 centre{e.rect.x + e.rect.z * 0.5f, e.rect.y + e.rect.w * 0.5f};
-    if (platform::shell::buttonAt(elements, centre) != &e) continue;
+    // The console's `tap` rule: a live button that a touch at its centre would press.
+    if (!e.button || !e.object || platform::untappable(elements, *e.object)) continue;
     out.push_back({{"object", e.object->hierarchyPath()},
                    {"text", textOf(*e.object)},
                    {"rect", {e.rect.x, e.rect.y, e.rect.z, e.rect.w}},
