@@ -20,6 +20,7 @@ void registerBenchTypes(platform::Registry& r) {
   r.add<Ticker>("Ticker", 0).op<&Ticker::Tick>("Tick");
   r.add<Repeater>("Repeater", 0).op<&Repeater::Again>("Again");
   r.add<Looper>("Looper", 0);
+  r.add<Blinker>("Blinker", 0);
   r.add<Toggler>("Toggler", 50);
 }
 

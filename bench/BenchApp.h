@@ -70,6 +70,25 @@ class Looper : public platform::Component {
   }
 };
 
+// A short timed sequence started again each frame after the last one ended, as a flashing
+// light does.
+class Blinker : public platform::Component {
+ public:
+  void onFrame() override {
+    if (!running_) blink();
+  }
+  uint64_t* sink = nullptr;
+
+ private:
+  platform::Sequence blink() {
+    running_ = true;
+    co_await wait(0.05f);
+    ++*sink;
+    running_ = false;
+  }
+  bool running_ = false;
+};
+
 // Flips the active flag of its targets every frame.
 class Toggler : public platform::Component {
  public:

@@ -1,7 +1,8 @@
 // Heap allocations in frames after warm-up, counted by the replaced operator new
 // (AllocCounter.cpp). Components that do not allocate themselves must give a frame that does
 // not allocate: per-frame and after-frame walks, delayed calls rescheduled every frame, timed
-// sequences waiting every frame. Activation changes may allocate and are measured on their own.
+// sequences waiting every frame and ones started anew as the last one ends, and objects
+// switched on and off (measured on their own).
 
 #include "AllocCounter.h"
 #include "BenchApp.h"
@@ -44,6 +45,7 @@ class SteadyScene {
       r.delay = i < 8 ? 0.0f : 0.1f;
     }
     for (int i = 0; i < 2; ++i) scene.createObject("Looper").add<Looper>().sink = &sink_;
+    for (int i = 0; i < 2; ++i) scene.createObject("Blinker").add<Blinker>().sink = &sink_;
     if (toggles) {
       Toggler& toggler = scene.createObject("Toggler").add<Toggler>();
       for (int i = 0; i < 4; ++i) {
@@ -79,9 +81,9 @@ void SteadyFrame(benchmark::State& state, bool toggles) {
   state.counters["pending_calls"] = static_cast<double>(app.scheduler().pendingCalls());
 }
 
-// Must report allocs_per_frame = 0.
+// Both must report allocs_per_frame = 0.
 BENCHMARK_CAPTURE(SteadyFrame, no_activation_changes, false);
-// Four objects (with a child each) deactivated or reactivated every frame; allocates by design.
+// Four objects (with a child each) deactivated or reactivated every frame.
 BENCHMARK_CAPTURE(SteadyFrame, with_activation_changes, true);
 
 }  // namespace

@@ -4,6 +4,7 @@
 // runs on the next frame; due items run in order of due time, then of scheduling.
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SequenceFrames.h"
 #include "platform/scene/Ref.h"
 
 #include <cstdint>
@@ -34,6 +35,7 @@ class Scheduler {
   size_t pendingCalls() const { return calls_.size(); }
   size_t pendingSequences() const { return sequences_.size(); }
   void reserve(size_t calls) { calls_.reserve(calls); }
+  SequenceFrames& sequenceFrames() { return frames_; }
 
  private:
   struct Call {
@@ -62,6 +64,7 @@ class Scheduler {
   void release(Waiting& w);
 
   const Clock& clock_;
+  SequenceFrames frames_;  // first, so that it outlives every sequence kept below
   uint64_t nextOrder_ = 0;
   std::vector<Call> calls_;  // a min-heap by (due, order)
   std::vector<Waiting> sequences_;

@@ -6,6 +6,7 @@
 // The scheduler owns a waiting sequence; it is dropped (its frame destroyed) when its owner is
 // removed or deactivated, or when the scene is unloaded.
 
+#include <cstddef>
 #include <exception>
 #include "platform/runtime/Coroutine.h"
 
@@ -17,6 +18,14 @@ class Scheduler;
 class Sequence {
  public:
   struct promise_type {
+    // A component's own sequence (a member function without parameters: the component comes
+    // first) takes its frame from its application's, which keeps frames for reuse; any other
+    // sequence from the heap. Defined out of line, where GCC 12 does not mistake the pair
+    // for a mismatched one.
+    static void* operator new(std::size_t size, Component& owner);
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame) noexcept;
+
     Sequence get_return_object() noexcept { return {}; }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }

@@ -26,6 +26,18 @@ WaitSeconds Component::wait(float seconds) {
   return {&app().scheduler(), this, seconds};
 }
 
+void* Sequence::promise_type::operator new(std::size_t size, Component& owner) {
+  return SequenceFrames::allocate(size, &owner.app().scheduler().sequenceFrames());
+}
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+  return SequenceFrames::allocate(size, nullptr);
+}
+
+void Sequence::promise_type::operator delete(void* frame) noexcept {
+  SequenceFrames::release(frame);
+}
+
 float Component::frameTime() const {
   return app().clock().frameTime;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 namespace platform {
 
@@ -111,32 +112,33 @@ void Scene::collectSubtree(SceneObject& root, std::vector<SceneObject*>& out) co
 }
 
 void Scene::updateActiveInHierarchy(SceneObject& root, std::vector<SceneObject*>& changed) {
-  std::vector<SceneObject*> pending{&root};
-  while (!pending.empty()) {
-    SceneObject* o = pending.back();
-    pending.pop_back();
+  const ScratchLists<SceneObject*>::Lease pending(objectScratch_);
+  pending->push_back(&root);
+  while (!pending->empty()) {
+    SceneObject* o = pending->back();
+    pending->pop_back();
     const bool now = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
     if (now == o->activeInHierarchy_) continue;  // the subtree below keeps its state
     o->activeInHierarchy_ = now;
     changed.push_back(o);
-    for (const auto& child : o->children_) pending.push_back(child.get());
+    for (const auto& child : o->children_) pending->push_back(child.get());
   }
 }
 
 void Scene::setActive(SceneObject& object, bool active) {
   if (object.removed_ || object.activeSelf_ == active) return;
   object.activeSelf_ = active;
-  std::vector<SceneObject*> changed;
-  updateActiveInHierarchy(object, changed);
-  if (!live_ || changed.empty()) return;
-  std::vector<Component*> components;
-  for (SceneObject* o : changed)
+  const ScratchLists<SceneObject*>::Lease changed(objectScratch_);
+  updateActiveInHierarchy(object, *changed);
+  if (!live_ || changed->empty()) return;
+  const ScratchLists<Component*>::Lease components(componentScratch_);
+  for (SceneObject* o : *changed)
     for (const auto& c : o->components_) {
       // Timed sequences stop with their owner's object.
       if (!o->activeInHierarchy_) app_->scheduler().dropSequencesOf(*c);
-      components.push_back(c.get());
+      components->push_back(c.get());
     }
-  refreshAll(components);
+  refreshAll(*components);
 }
 
 void Scene::setEnabled(Component& component, bool enabled) {
@@ -172,19 +174,19 @@ void Scene::unindexTag(SceneObject& object) {
 
 void Scene::remove(SceneObject& object) {
   if (object.removed_) return;
-  std::vector<SceneObject*> subtree;
-  collectSubtree(object, subtree);
-  for (SceneObject* o : subtree) {
+  const ScratchLists<SceneObject*>::Lease subtree(objectScratch_);
+  collectSubtree(object, *subtree);
+  for (SceneObject* o : *subtree) {
     app_->objectTable().markRemoved(o->handle_, o->hierarchyPath());
     o->removed_ = true;
   }
-  std::vector<Component*> components;
-  for (SceneObject* o : subtree)
+  const ScratchLists<Component*>::Lease components(componentScratch_);
+  for (SceneObject* o : *subtree)
     for (const auto& c : o->components_) {
       app_->scheduler().dropSequencesOf(*c);
-      components.push_back(c.get());
+      components->push_back(c.get());
     }
-  refreshAll(components);  // live components hear onDisable
+  refreshAll(*components);  // live components hear onDisable
 
   // Detach from the hierarchy now; the memory waits for the end of the frame.
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
@@ -199,9 +201,9 @@ void Scene::remove(SceneObject& object) {
 void Scene::destroyRemoved() {
   if (!objectsRemoved_) return;
   objectsRemoved_ = false;
-  std::vector<SceneObject*> dying;
-  for (const auto& root : removed_) collectSubtree(*root, dying);
-  for (SceneObject* o : dying) {
+  const ScratchLists<SceneObject*>::Lease dying(objectScratch_);
+  for (const auto& root : removed_) collectSubtree(*root, *dying);
+  for (SceneObject* o : *dying) {
     unindexTag(*o);
     for (const auto& c : o->components_) c->destroyed_ = true;
   }
@@ -264,13 +266,15 @@ Component* Scene::firstOfType(const TypeInfo& type) const {
   return nullptr;
 }
 
+// Merged through a buffer of our own: std::inplace_merge would allocate one every time.
 void Scene::mergePending(std::vector<Component*>& list, std::vector<Component*>& pending) {
   if (pending.empty()) return;
-  const auto middle = static_cast<std::ptrdiff_t>(list.size());
-  list.insert(list.end(), pending.begin(), pending.end());
+  std::sort(pending.begin(), pending.end(), byOrderKey);
+  mergeBuffer_.clear();
+  std::merge(list.begin(), list.end(), pending.begin(), pending.end(),
+             std::back_inserter(mergeBuffer_), byOrderKey);
+  list.assign(mergeBuffer_.begin(), mergeBuffer_.end());
   pending.clear();
-  std::sort(list.begin() + middle, list.end(), byOrderKey);
-  std::inplace_merge(list.begin(), list.begin() + middle, list.end(), byOrderKey);
 }
 
 void Scene::runStart() {

@@ -5,6 +5,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/ScratchLists.h"
 
 #include <functional>
 #include <map>
@@ -80,7 +81,7 @@ class Scene {
   void updateActiveInHierarchy(SceneObject& root, std::vector<SceneObject*>& changed);
   void indexTag(SceneObject& object);
   void unindexTag(SceneObject& object);
-  static void mergePending(std::vector<Component*>& list, std::vector<Component*>& pending);
+  void mergePending(std::vector<Component*>& list, std::vector<Component*>& pending);
 
   Application* app_;
   std::string name_;
@@ -101,6 +102,10 @@ class Scene {
   std::vector<Component*> startBatch_;
   std::vector<Component*> frameList_, framePending_;
   std::vector<Component*> afterList_, afterPending_;
+  std::vector<Component*> mergeBuffer_;
+
+  ScratchLists<SceneObject*> objectScratch_;
+  ScratchLists<Component*> componentScratch_;
 };
 
 }  // namespace platform
