@@ -7,7 +7,9 @@
 #include "platform/physics/ContactRelay.h"
 #include "platform/terrain/PathMesh.h"
 #include "platform/terrain/Terrain.h"
+#include "platform/vehicle/Autopilot.h"
 #include "platform/vehicle/SpawnPoint.h"
+#include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointRoute.h"
 #include "support/TestApp.h"
 #include "track/BostPopup.h"
@@ -375,6 +377,47 @@ TEST_F(LevelContentTest, OpeningALayoutPutsThePlayersCarAtItsStart) {
       if (spawn->car.get() == &player()) {
         EXPECT_LT(glm::distance(player().position(), spawn->object().position()), 0.01f);
       }
+  }
+}
+
+// A point `side` metres right of the road's centre line, `along` metres from its start.
+glm::vec3 besideTheRoad(const platform::PathMesh& path, float along, float side) {
+  const auto& line = path.centreLine();
+  size_t i = 1;
+  while (i + 1 < line.size() && line[i].progress < along) ++i;
+  const glm::vec3 a = line[i - 1].position, b = line[i].position;
+  const float span = line[i].progress - line[i - 1].progress;
+  const float t =
+      span > 0.0f ? std::clamp((along - line[i - 1].progress) / span, 0.0f, 1.0f) : 0.0f;
+  const glm::vec3 ahead = glm::normalize(glm::vec3(b.x - a.x, 0.0f, b.z - a.z));
+  return glm::mix(a, b, t) + glm::cross(ahead, glm::vec3(0, 1, 0)) * side;
+}
+
+// A driver finds its place on the route near its last one; on every level's road that is the
+// nearest point of the whole road, weaving along it and after a jump there (a respawn at a save
+// zone behind, a car put back at the start or further on).
+TEST_F(LevelContentTest, ADriversPlaceOnTheRouteIsTheRoadsNearestPoint) {
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    const platform::PathMesh& path = road(open(n));
+    SceneObject& probe = t_->scene().createObject("Probe");
+    probe.add<platform::VehicleController>().switchedOn = true;
+    const platform::Autopilot& pilot = probe.add<platform::Autopilot>();
+    const auto placeAt = [&](float along, float side, const char* how) {
+      const glm::vec3 at = besideTheRoad(path, along, side);
+      probe.setPosition(at);
+      t_->frames(1);
+      EXPECT_NEAR(pilot.progress(), path.nearestOnPath(at)->progress, 0.05f)
+          << how << " at " << along << " m";
+    };
+    const float length = path.length();
+    for (float along = 0.0f; along < length; along += 7.0f)
+      placeAt(along, 1.5f * std::sin(along / 9.0f), "weaving");
+    placeAt(length - 25.0f, 0.0f, "25 m back");
+    placeAt(length - 65.0f, 0.0f, "40 m back");
+    placeAt(5.0f, 1.0f, "back at the start");
+    placeAt(length * 0.5f, -1.0f, "on to the middle");
+    t_->scene().remove(probe);
   }
 }
 

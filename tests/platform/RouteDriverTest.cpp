@@ -1,5 +1,6 @@
 // Computer drivers on a route: they take the bends and reach the end, keep to the route's pace,
-// hold still without a route, and back out of a dead end.
+// hold still without a route, back out of a dead end, and follow the scene's first live route
+// as routes come and go.
 
 #include "VehicleScenes.h"
 #include "platform/physics/RigidBody.h"
@@ -119,6 +120,54 @@ TEST(RouteDrivers, EngagingTheAutopilotFindsThePlayersCar) {
   ASSERT_TRUE(Autopilot::engage(t.scene(), false));
   EXPECT_FALSE(t.object("Car").get<Autopilot>()->enabled());
   EXPECT_FALSE(Autopilot::engage(t.scene(), true, "Nobody"));
+}
+
+// A straight route along z = 0 from x = `from` to x = `to`.
+json straightRoute(const std::string& name, float from, float to) {
+  json points = json::array();
+  for (int i = 0; i <= 10; ++i)
+    points.push_back({from + (to - from) * static_cast<float>(i) / 10.0f, 0.0f, 0.0f});
+  return {{"name", name},
+          {"components", {{{"type", "WaypointRoute"}, {"fields", {{"points", points}}}}}}};
+}
+
+// Without physics nothing moves, so the driver's progress says which route it is on: the car
+// stands at x = 30, which is 70 m along "Back" (run from x = 100 down) and 30 m along "Ahead".
+TEST(RouteDrivers, TheyFollowTheFirstLiveRouteAsRoutesComeAndGo) {
+  json car = {{"name", "Car"},
+              {"position", {30, 0, 1}},
+              {"components",
+               {{{"type", "VehicleController"}, {"fields", {{"switchedOn", true}}}},
+                {{"type", "WaypointDriver"}}}}};
+  TestAppOptions options;
+  options.scenes = {
+      sceneDoc("Routes", 0,
+               json::array({straightRoute("Back", 100, 0), straightRoute("Ahead", 0, 100), car}))};
+  TestApp t(options);
+  const auto progress = [&] {
+    t.frames(1);
+    return t.object("Car").get<WaypointDriver>()->progress();
+  };
+  EXPECT_NEAR(progress(), 70.0f, 1e-3f) << "the first route in scene order";
+  t.object("Back").setActive(false);
+  EXPECT_NEAR(progress(), 30.0f, 1e-3f) << "the first one switched off";
+  t.object("Back").setActive(true);
+  EXPECT_NEAR(progress(), 70.0f, 1e-3f) << "and on again";
+  t.scene().remove(t.object("Back"));
+  EXPECT_NEAR(progress(), 30.0f, 1e-3f) << "the first one removed";
+
+  t.scene().remove(t.object("Ahead"));
+  t.frames(1);
+  EXPECT_EQ(t.object("Car").get<VehicleController>()->brakeInput, 1.0f) << "no route: it waits";
+  EXPECT_EQ(t.object("Car").get<VehicleController>()->handbrakeInput, 1.0f);
+
+  SceneObject& added = t.scene().createObject("Added");
+  added.add<WaypointRoute>().points = {{50, 0, 0}, {-50, 0, 0}};
+  EXPECT_NEAR(progress(), 20.0f, 1e-3f) << "a route made while the game runs";
+
+  std::string error;
+  ASSERT_TRUE(t->loadNow("Routes", error)) << error;
+  EXPECT_NEAR(progress(), 70.0f, 1e-3f) << "the scene loaded again";
 }
 
 }  // namespace

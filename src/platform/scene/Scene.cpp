@@ -83,6 +83,7 @@ void Scene::refresh(Component& c) {
   const bool shouldBeLive = o.activeInHierarchy_ && !o.removed_ && c.enabled_;
   if (shouldBeLive && !c.live_) {
     c.live_ = true;
+    noteLiveChange(c);
     if (!c.started_) startPending_.push_back(&c);
     // Walks only hold live components; one that went dark was dropped and comes back here.
     if (c.type_->hasFrame && !c.inFrameWalk_) {
@@ -96,6 +97,7 @@ void Scene::refresh(Component& c) {
     c.onEnable();
   } else if (!shouldBeLive && c.live_) {
     c.live_ = false;
+    noteLiveChange(c);
     c.onDisable();
   }
 }
@@ -258,6 +260,27 @@ std::vector<Component*> Scene::componentsOfType(const TypeInfo& type) const {
     for (const auto& c : o->components_)
       if (&c->type() == &type) out.push_back(c.get());
   return out;
+}
+
+Component* Scene::firstLive(const std::type_info& cppType) const {
+  auto lookup = std::find_if(firstLive_.begin(), firstLive_.end(),
+                             [&](const LiveLookup& l) { return l.cppType == &cppType; });
+  if (lookup == firstLive_.end()) {
+    const TypeInfo* type = app_->registry().find(cppType);
+    lookup = firstLive_.insert(lookup, {&cppType, type, nullptr, type == nullptr});
+  }
+  if (lookup->known) return lookup->found;
+  lookup->found = nullptr;
+  lookup->known = true;
+  for (SceneObject* o : objects_)
+    for (const auto& c : o->components_)
+      if (c->type_ == lookup->type && c->live_) return lookup->found = c.get();
+  return nullptr;
+}
+
+void Scene::noteLiveChange(const Component& component) {
+  for (LiveLookup& lookup : firstLive_)
+    if (lookup.type == component.type_) lookup.known = false;
 }
 
 Component* Scene::firstOfType(const TypeInfo& type) const {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -53,6 +54,13 @@ class Scene {
   const std::vector<SceneObject*>& objects() const { return objects_; }
   std::vector<Component*> componentsOfType(const TypeInfo& type) const;
   Component* firstOfType(const TypeInfo& type) const;
+  // The first live component of the type in scene order. Remembered until a component of the
+  // type goes live or stops being live, so that asking every frame costs no walk of the scene.
+  template <class T>
+  T* firstLive() const {
+    return static_cast<T*>(firstLive(typeid(T)));
+  }
+  Component* firstLive(const std::type_info& cppType) const;
   template <class T>
   T* first() const {
     for (SceneObject* o : objects_)
@@ -76,6 +84,7 @@ class Scene {
  private:
   friend class SceneObject;
   void refresh(Component& component);
+  void noteLiveChange(const Component& component);
   void refreshAll(std::vector<Component*>& components);
   void collectSubtree(SceneObject& root, std::vector<SceneObject*>& out) const;
   void updateActiveInHierarchy(SceneObject& root, std::vector<SceneObject*>& changed);
@@ -106,6 +115,14 @@ class Scene {
 
   ScratchLists<SceneObject*> objectScratch_;
   ScratchLists<Component*> componentScratch_;
+
+  struct LiveLookup {
+    const std::type_info* cppType;  // compared by address: no hashing of type names a frame
+    const TypeInfo* type;
+    Component* found;
+    bool known;
+  };
+  mutable std::vector<LiveLookup> firstLive_;  // one entry per type asked about
 };
 
 }  // namespace platform

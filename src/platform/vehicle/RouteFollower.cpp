@@ -13,7 +13,11 @@ namespace {
 constexpr float kSearchBehind = 15.0f;  // metres of the route behind the car searched
 constexpr float kSearchAhead = 60.0f;
 constexpr float kLostDistance = 30.0f;  // further off than this, the whole route is searched
+constexpr float kJumpDistance = 10.0f;  // more than a car covers in a frame: it was put there
+constexpr int kShortWalk = 8;           // points walked from a guess before a binary search
 constexpr float kCornerSample = 8.0f;   // metres between headings compared for a bend
+constexpr float kSampleStep = 4.0f;     // metres between the bends looked at ahead
+constexpr float kTurnSpacing = 1.0f;    // metres between the turns measured along the route
 constexpr float kStuckSpeed = 1.0f;     // m/s
 constexpr float kStuckSeconds = 2.0f;
 constexpr float kReverseSeconds = 1.6f;
@@ -26,11 +30,12 @@ glm::vec2 flat(glm::vec3 v) {
 }  // namespace
 
 void RouteFollower::follow(const WaypointRoute& route) {
-  const PathMesh* road = nullptr;
-  if (SceneObject* o = route.road.get()) road = o->get<PathMesh>();
+  const PathMesh* road = roadOf(route);
   const int32_t builds = road ? road->pathsBuilt() : 0;
-  if (&route == route_ && builds == roadBuilds_) return;
-  route_ = &route;
+  // By reference, not address: a route removed and another made in its memory is a new route.
+  const CompRef<const WaypointRoute> followed(&route);
+  if (followed == route_ && builds == roadBuilds_) return;
+  route_ = followed;
   roadBuilds_ = builds;
   line_.clear();
   if (road && road->centreLine().size() >= 2) {
@@ -41,45 +46,142 @@ void RouteFollower::follow(const WaypointRoute& route) {
   length_.assign(line_.size(), 0.0f);
   for (size_t i = 1; i < line_.size(); ++i)
     length_[i] = length_[i - 1] + glm::length(flat(line_[i] - line_[i - 1]));
+  measureBends();
+  measureStretches();
   located_ = false;
   progress_ = 0.0f;
 }
 
+// Looked up again only when the route names another road object, or that object changed.
+const PathMesh* RouteFollower::roadOf(const WaypointRoute& route) {
+  SceneObject* o = route.road.get();
+  if (!o) return nullptr;
+  if (ObjectRef(o) != roadObject_ || o->components().size() != roadComponents_) {
+    roadObject_ = ObjectRef(o);
+    roadComponents_ = o->components().size();
+    roadMesh_ = o->get<PathMesh>();
+  }
+  return roadMesh_;
+}
+
+// The bends of the route stay where they are, so they are measured once, every metre from
+// the start: the turn between the headings there and kCornerSample further on.
+void RouteFollower::measureBends() {
+  const auto count = static_cast<size_t>(routeLength() / kTurnSpacing) + 2;
+  const auto reach = static_cast<size_t>(kCornerSample / kTurnSpacing);
+  std::vector<glm::vec3> headings(count + reach);
+  for (size_t i = 0; i < headings.size(); ++i)
+    headings[i] = directionAt(static_cast<float>(i) * kTurnSpacing);
+  turn_.resize(count);
+  for (size_t i = 0; i < count; ++i)
+    turn_[i] = std::acos(std::clamp(glm::dot(headings[i], headings[i + reach]), -1.0f, 1.0f));
+}
+
+// Radians between the heading `distance` along the route and the one kCornerSample further,
+// from the two measurements either side (the line has at least two).
+float RouteFollower::turnAt(float distance) const {
+  const float last = static_cast<float>(turn_.size() - 1);
+  const float at = std::isfinite(distance) ? std::clamp(distance / kTurnSpacing, 0.0f, last) : 0.0f;
+  const size_t i = std::min(static_cast<size_t>(at), turn_.size() - 2);
+  return glm::mix(turn_[i], turn_[i + 1], at - static_cast<float>(i));
+}
+
 // Nearest point of the route around the progress made so far, so that a loop of the road
-// that passes close by further on does not pull the car off its way.
+// that passes close by further on does not pull the car off its way. A car that jumped (a
+// respawn, a teleport) or lost the road is looked for along the whole route.
 void RouteFollower::locate(glm::vec3 position) {
   const glm::vec2 p = flat(position);
-  float bestDistance = 1e30f;
-  float bestProgress = progress_;
-  const auto search = [&](float from, float to) {
-    for (size_t i = 0; i + 1 < line_.size(); ++i) {
-      if (length_[i + 1] < from || length_[i] > to) continue;
-      const glm::vec2 a = flat(line_[i]);
-      const glm::vec2 ab = flat(line_[i + 1]) - a;
-      const float span = glm::dot(ab, ab);
-      const float t = span > 0.0f ? std::clamp(glm::dot(p - a, ab) / span, 0.0f, 1.0f) : 0.0f;
-      const float d = glm::length(p - (a + ab * t));
-      if (d < bestDistance) {
-        bestDistance = d;
-        bestProgress = length_[i] + t * (length_[i + 1] - length_[i]);
-      }
-    }
-  };
-  if (located_) search(progress_ - kSearchBehind, progress_ + kSearchAhead);
-  if (!located_ || bestDistance > kLostDistance) search(-1.0f, 1e30f);
-  progress_ = bestProgress;
+  const bool jumped = !located_ || glm::length(p - lastPlace_) > kJumpDistance;
+  lastPlace_ = p;
+  Nearest best{1e30f, progress_};
+  if (!jumped) nearest(p, progress_ - kSearchBehind, progress_ + kSearchAhead, best);
+  if (jumped || best.distance > kLostDistance) nearest(p, -1.0f, 1e30f, best);
+  progress_ = best.progress;
   located_ = true;
+}
+
+// Only the segments that reach into [from, to] are looked at, found by their distances along
+// the line (which never decrease); a closer point replaces `best`.
+void RouteFollower::nearest(glm::vec2 p, float from, float to, Nearest& best) const {
+  // Squared distances while comparing: one square root at the end instead of one a segment.
+  float bestSquared = best.distance < 1e18f ? best.distance * best.distance : 1e36f;
+  float bestProgress = best.progress;
+  const auto firstEnd = std::lower_bound(length_.begin() + 1, length_.end(), from);
+  auto i = static_cast<size_t>(firstEnd - length_.begin()) - 1;
+  while (i + 1 < line_.size() && length_[i] <= to) {
+    if (i % kStretchSegments == 0 &&
+        fartherThan(stretches_[i / kStretchSegments], p, bestSquared)) {
+      i += kStretchSegments;
+      continue;
+    }
+    const glm::vec2 a = flat(line_[i]);
+    const glm::vec2 ab = flat(line_[i + 1]) - a;
+    const float span = glm::dot(ab, ab);
+    const float t = span > 0.0f ? std::clamp(glm::dot(p - a, ab) / span, 0.0f, 1.0f) : 0.0f;
+    const glm::vec2 off = p - (a + ab * t);
+    const float squared = glm::dot(off, off);
+    if (squared < bestSquared) {
+      bestSquared = squared;
+      bestProgress = length_[i] + t * (length_[i + 1] - length_[i]);
+    }
+    ++i;
+  }
+  if (bestSquared < 1e36f) best = {std::sqrt(bestSquared), bestProgress};
+}
+
+// A stretch whose circle keeps farther from `p` than the nearest point found so far holds no
+// nearer one (a millimetre spare for rounding).
+bool RouteFollower::fartherThan(const Stretch& stretch, glm::vec2 p, float bestSquared) {
+  const float gap = glm::length(p - stretch.centre) - stretch.radius;
+  return gap > 0.0f && gap > std::sqrt(bestSquared) + 1e-3f;
+}
+
+// Circles around every kStretchSegments segments of the line, for the search above.
+void RouteFollower::measureStretches() {
+  stretches_.clear();
+  for (size_t first = 0; first + 1 < line_.size(); first += kStretchSegments) {
+    const size_t last = std::min(first + kStretchSegments, line_.size() - 1);
+    glm::vec2 low = flat(line_[first]), high = low;
+    for (size_t i = first; i <= last; ++i) {
+      low = glm::min(low, flat(line_[i]));
+      high = glm::max(high, flat(line_[i]));
+    }
+    const glm::vec2 centre = (low + high) * 0.5f;
+    float radius = 0.0f;
+    for (size_t i = first; i <= last; ++i)
+      radius = std::max(radius, glm::length(flat(line_[i]) - centre));
+    stretches_.push_back({centre, radius});
+  }
 }
 
 glm::vec3 RouteFollower::pointAt(float distance) const {
   if (line_.empty()) return glm::vec3(0.0f);
   if (distance <= 0.0f) return line_.front();
-  auto it = std::upper_bound(length_.begin(), length_.end(), distance);
-  if (it == length_.end()) return line_.back();
-  const size_t i = static_cast<size_t>(it - length_.begin());
+  if (!(distance < length_.back())) return line_.back();
+  const size_t i = segmentEnd(distance);
   const float span = length_[i] - length_[i - 1];
   const float t = span > 0.0f ? (distance - length_[i - 1]) / span : 0.0f;
   return glm::mix(line_[i - 1], line_[i], t);
+}
+
+// The first point further along the line than `distance` (0 < distance < the line's length).
+// The points lie about evenly along the line, so a guess from their average spacing lands a
+// step or two away; a line that is far from even falls back to a binary search.
+size_t RouteFollower::segmentEnd(float distance) const {
+  const size_t last = length_.size() - 1;
+  const auto guess = static_cast<size_t>(distance / length_.back() * static_cast<float>(last));
+  size_t i = std::clamp<size_t>(guess + 1, 1, last);
+  for (int step = 0; step < kShortWalk; ++step) {
+    if (length_[i] <= distance) {
+      ++i;
+    } else if (length_[i - 1] > distance) {
+      --i;
+    } else {
+      return i;
+    }
+  }
+  return static_cast<size_t>(std::upper_bound(length_.begin(), length_.end(), distance) -
+                             length_.begin());
 }
 
 glm::vec3 RouteFollower::directionAt(float distance) const {
@@ -92,16 +194,17 @@ glm::vec3 RouteFollower::directionAt(float distance) const {
 float RouteFollower::safeSpeed(const DrivingStyle& style) const {
   float allowed = style.cruiseSpeed;
   const float horizon = style.cruiseSpeed * style.cruiseSpeed / (2.0f * style.braking) + 20.0f;
-  for (float ahead = 0.0f; ahead < horizon; ahead += 4.0f) {
+  for (float ahead = 0.0f; ahead < horizon; ahead += kSampleStep) {
     const float at = progress_ + ahead;
     if (at > routeLength()) break;
-    const glm::vec3 a = directionAt(at);
-    const glm::vec3 b = directionAt(at + kCornerSample);
-    const float turn = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    // No bend further on can ask for less than braking from here over the distance to it.
+    const float brakingRoom = 2.0f * style.braking * ahead;
+    if (std::sqrt(brakingRoom) >= allowed) break;
+    const float turn = turnAt(at);
     if (turn < 1e-3f) continue;
     const float radius = kCornerSample / turn;
     const float corner = std::sqrt(style.cornerGrip * radius);
-    allowed = std::min(allowed, std::sqrt(corner * corner + 2.0f * style.braking * ahead));
+    allowed = std::min(allowed, std::sqrt(corner * corner + brakingRoom));
   }
   return allowed;
 }

@@ -13,11 +13,7 @@ void WaypointRoute::describe(Registry& r) {
 }
 
 WaypointRoute* WaypointRoute::active(const Scene& scene) {
-  for (SceneObject* o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
-    if (auto* route = o->get<WaypointRoute>(); route && route->live()) return route;
-  }
-  return nullptr;
+  return scene.firstLive<WaypointRoute>();
 }
 
 }  // namespace platform

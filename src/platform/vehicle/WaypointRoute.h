@@ -18,7 +18,7 @@ class WaypointRoute : public Component {
   float laneOffset = 0.0f;  // metres to the right of the route's line
   ObjectRef road;           // optional: the PathMesh the route follows
 
-  // The first live route in scene order, or nullptr.
+  // The first live route in scene order, or nullptr. The scene remembers it between changes.
   static WaypointRoute* active(const Scene& scene);
 };
 
