@@ -19,6 +19,7 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UILayout.h"
 #include "platform/vehicle/Autopilot.h"
+#include "platform/vehicle/ParkingSpot.h"
 #include "platform/vehicle/SpawnPoint.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointDriver.h"
@@ -44,6 +45,7 @@ void registerPlatformTypes(Registry& r) {
   AudioListener::describe(r);
   VehicleController::describe(r);
   SpawnPoint::describe(r);
+  ParkingSpot::describe(r);
   WaypointRoute::describe(r);
   WaypointDriver::describe(r);
   Autopilot::describe(r);

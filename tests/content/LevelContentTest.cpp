@@ -8,6 +8,7 @@
 #include "platform/terrain/PathMesh.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/vehicle/Autopilot.h"
+#include "platform/vehicle/ParkingSpot.h"
 #include "platform/vehicle/SpawnPoint.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointRoute.h"
@@ -205,6 +206,12 @@ TEST_F(LevelContentTest, EachLevelEndsByOneChainFinishOrRace) {
       }
     }
     finishes += static_cast<int>(lines.size());
+    std::vector<SceneObject*> parked;
+    for (auto* spot : within<platform::ParkingSpot>(layout)) parked.push_back(spot->car.get());
+    const std::vector<SceneObject*> opponentCars = {gui().opponentcars[0].get(),
+                                                    gui().opponentcars[1].get()};
+    EXPECT_EQ(parked, raceLines.empty() ? opponentCars : std::vector<SceneObject*>{})
+        << "without a race the opponents wait parked";
     for (game::Enemywoh* finish : raceLines) {
       ++races;
       std::vector<SceneObject*> opponents;

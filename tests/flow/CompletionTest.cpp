@@ -141,7 +141,7 @@ TEST_F(CompletionTest, NextLevelReturnsToTheLevelPanelWithTheNewLevelOpen) {
 }
 
 TEST_F(CompletionTest, FinishDriftSetsTheInputsOfControllersThatAcceptControl) {
-  race(1);
+  race(3);  // a race: on the other levels the opponents wait parked, their controllers off
   auto& car = *scene().findWithTag("Player")->get<platform::VehicleController>();
   car.steerInput = 0.2f;
   game::finishDrift(car);

@@ -1,8 +1,9 @@
 // The garage and level panels, the splash into the level panel, the level buttons and the race
-// set-up timeline, time limits, layouts, locks and pages.
+// set-up timeline, time limits, layouts, locks and pages, and the opponents once they are out.
 
 #include "flow/LevelTimeLimits.h"
 #include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/WaypointDriver.h"
 #include "support/GameSceneFixture.h"
 
 namespace flow_tests {
@@ -162,6 +163,39 @@ TEST_F(LevelLaunchTest, PageFollowsTheLevelAndTheArrowsMoveIt) {
   frames(1);
   EXPECT_TRUE(active(gui().level9t015));
 }
+
+// With physics: on a race level the opponents drive off along the route; on the others they
+// wait parked at the start, still switched on for the game, with nothing of them at work.
+class OpponentsOut : public GameSceneTest, public ::testing::WithParamInterface<int> {
+ protected:
+  OpponentsOut() { physics_ = true; }
+};
+
+TEST_P(OpponentsOut, RaceOnARaceLevelAndWaitParkedOnTheOthers) {
+  const int level = GetParam();
+  const bool race = level % 3 == 0;  // levels 3, 6, 9, 12 and 15
+  frames(1);
+  call(gui(), "level" + std::to_string(level));
+  ASSERT_TRUE(runUntil(MainStates::GAME));
+  runFor(3.2);
+  std::vector<glm::vec3> out;
+  for (const auto& car : gui().opponentcars) out.push_back(car.get()->position());
+  runFor(10.0);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE("opponent " + std::to_string(i + 1));
+    platform::SceneObject& car = *gui().opponentcars[i].get();
+    EXPECT_TRUE(active(gui().opponentcars[i]));
+    EXPECT_EQ(car.get<platform::VehicleController>()->live(), race);
+    EXPECT_GT(car.position().y, out[i].y - 3.0f) << "on the ground, not falling";
+    if (race) {
+      EXPECT_GT(car.get<platform::WaypointDriver>()->progress(), 60.0f) << "under way";
+    } else {
+      EXPECT_EQ(car.position(), out[i]) << "waiting where it was put";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, OpponentsOut, ::testing::Values(1, 2, 3, 14));
 
 }  // namespace
 }  // namespace flow_tests

@@ -11,6 +11,7 @@ void GameSceneTest::launch(const std::map<std::string, int32_t>& stored, bool le
   options.withGame = true;
   options.assets = testing_support::gameAssets();
   options.firstScene = "GameScene";
+  options.physics = physics_;
   t_ = std::make_unique<testing_support::TestApp>(options);
   if (!stored.empty() || levelSelection) {
     for (const auto& [k, v] : stored) app().prefs().setInt(k, v);

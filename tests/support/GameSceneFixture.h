@@ -63,6 +63,7 @@ class GameSceneTest : public ::testing::Test {
   int count(const std::vector<std::string>& list, const std::string& what);
 
   std::unique_ptr<testing_support::TestApp> t_;
+  bool physics_ = false;  // a fixture that needs cars to move sets it before SetUp
 };
 
 }  // namespace flow_tests

@@ -55,13 +55,23 @@ json routeNode(LevelPlot& plot) {
   return n;
 }
 
-json carStart(const std::string& name, const std::string& car, const RoadSpot& spot,
-              float lateral) {
+namespace {
+json carPlace(const std::string& type, const std::string& name, const std::string& car,
+              const RoadSpot& spot, float lateral) {
   const glm::vec2 at = glm::vec2(spot.centre.x, spot.centre.z) + spot.right * lateral;
   Node n(name);
-  placed(n, {at.x, spot.centre.y + kCarAboveRoad, at.y}, spot.yaw)
-      .with("SpawnPoint", {{"car", car}});
+  placed(n, {at.x, spot.centre.y + kCarAboveRoad, at.y}, spot.yaw).with(type, {{"car", car}});
   return n;
+}
+}  // namespace
+
+json carStart(const std::string& name, const std::string& car, const RoadSpot& spot,
+              float lateral) {
+  return carPlace("SpawnPoint", name, car, spot, lateral);
+}
+
+json carPark(const std::string& name, const std::string& car, const RoadSpot& spot, float lateral) {
+  return carPlace("ParkingSpot", name, car, spot, lateral);
 }
 
 json playerStart(LevelPlot& plot) {

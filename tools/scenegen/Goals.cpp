@@ -73,9 +73,19 @@ json finishLine(LevelPlot& plot, const std::string& prefabName) {
   return placedInstance(prefabName, "Finish", spot.centre, spot.yaw);
 }
 
-}  // namespace
+// The opponents' places on the grid beside the player's start: where they start a race, and
+// where they wait, parked out of sight, on a level without one (the flow still brings them in).
+std::vector<json> opponentPlaces(LevelPlot& plot) {
+  const RoadSpot grid = plot.course.spot(kStartProgress);
+  const float lateral = plot.halfWidth() - kCarEdgeRoom;
+  if (plot.design.kind == LevelKind::Race)
+    return {carStart("Opponent1Start", paths::kOpponent1, grid, -lateral),
+            carStart("Opponent2Start", paths::kOpponent2, grid, lateral)};
+  return {carPark("Opponent1Park", paths::kOpponent1, grid, -lateral),
+          carPark("Opponent2Park", paths::kOpponent2, grid, lateral)};
+}
 
-std::vector<json> goalNodes(LevelPlot& plot) {
+std::vector<json> finishNodes(LevelPlot& plot) {
   switch (plot.design.kind) {
     case LevelKind::Checkpoints: {
       const json chain = checkpointChain(plot);
@@ -86,15 +96,19 @@ std::vector<json> goalNodes(LevelPlot& plot) {
       return {markers, finishLine(plot, prefab::kFinishLine)};
     }
     case LevelKind::Race: {
-      const RoadSpot grid = plot.course.spot(kStartProgress);
-      const float lateral = plot.halfWidth() - kCarEdgeRoom;
       const json markers = routeMarkers(plot);
-      return {carStart("Opponent1Start", paths::kOpponent1, grid, -lateral),
-              carStart("Opponent2Start", paths::kOpponent2, grid, lateral), markers,
-              finishLine(plot, prefab::kRaceFinish)};
+      return {markers, finishLine(plot, prefab::kRaceFinish)};
     }
   }
   return {};
+}
+
+}  // namespace
+
+std::vector<json> goalNodes(LevelPlot& plot) {
+  std::vector<json> nodes = opponentPlaces(plot);
+  for (json& node : finishNodes(plot)) nodes.push_back(std::move(node));
+  return nodes;
 }
 
 }  // namespace scenegen

@@ -60,8 +60,10 @@ json routeNode(LevelPlot& plot);
 json playerStart(LevelPlot& plot);
 // A SpawnPoint for `car` on the road, `lateral` metres right of the centre.
 json carStart(const std::string& name, const std::string& car, const RoadSpot& spot, float lateral);
+// The same place as a ParkingSpot: the car waits there, out of sight and at rest.
+json carPark(const std::string& name, const std::string& car, const RoadSpot& spot, float lateral);
 // What ends the level: the checkpoint chain, a finish line or the race finish with the
-// opponents' starts; with the pointer's markers.
+// opponents' starts (their parking spots on the other levels); with the pointer's markers.
 std::vector<json> goalNodes(LevelPlot& plot);
 // Hazards (and the fall below the terrain), save zones and boost pick-ups.
 json hazardNodes(LevelPlot& plot);

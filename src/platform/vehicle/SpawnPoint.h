@@ -15,4 +15,8 @@ class SpawnPoint : public Component {
   void onEnable() override;
 };
 
+// Puts `car` on the marker's position, facing the marker's heading, upright; moving it is what
+// tells its body to jump there and drop its velocity.
+void placeCarAt(SceneObject& car, const SceneObject& marker);
+
 }  // namespace platform
