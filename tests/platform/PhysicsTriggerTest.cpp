@@ -76,6 +76,31 @@ TEST(PhysicsTrigger, AKinematicBodyMovedInAndOutByTheGameCounts) {
             (Lines{"Gate enter Kin", "Kin enter Gate", "Gate exit Kin", "Kin exit Gate"}));
 }
 
+// A volume two levels below an object the game moves (a gate on a swinging arm, say) goes
+// with it, however far up the change was made, and turning the arm counts as much as moving it.
+TEST(PhysicsTrigger, AVolumeFollowsWhatItsAncestorsAreMovedTo) {
+  json mount = {{"name", "Mount"},
+                {"position", {30, 0, 0}},
+                {"children", {{{"name", "Arm"}, {"children", {volume("Gate", {0, 4, 0})}}}}}};
+  TestApp t(physicsScene(
+      json::array({flatGround(), mount, ball("Kin", {0, 4, 0}, {{"isKinematic", true}}, {kProbe})}),
+      registerProbe));
+  t.frames(5);
+  EXPECT_TRUE(lines(t).empty());
+  t.object("Mount").setPosition({0, 0, 0});
+  t.frames(2);
+  EXPECT_EQ(lines(t), (Lines{"Gate enter Kin", "Kin enter Gate"}));
+  lines(t).clear();
+  t.object("Mount/Arm").setLocalPosition({0, 0, 6});
+  t.object("Mount/Arm").setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  t.frames(2);
+  EXPECT_EQ(lines(t), (Lines{"Gate exit Kin", "Kin exit Gate"}));
+  lines(t).clear();
+  t.object("Mount/Arm").setLocalPosition({4, 4, 0});  // turned, the gate hangs back over it
+  t.frames(2);
+  EXPECT_EQ(lines(t), (Lines{"Gate enter Kin", "Kin enter Gate"}));
+}
+
 // The gate spans 1 m below to 3 m above the ground: the ground and the crate lie in it, and so
 // does a kinematic ball, which shows that the gate reports what it should.
 TEST(PhysicsTrigger, StaticCollidersAndTerrainAreNotReported) {

@@ -15,6 +15,7 @@ btTransform colliderPose(const SceneObject& object, glm::vec3 centre) {
 }  // namespace
 
 void FollowedPose::place(btCollisionObject& body) {
+  chainVersion = object->chainTransformVersion();
   position = object->position();
   rotation = object->rotation();
   if (!isFinite(position) || !isFinite(rotation)) return;
@@ -22,6 +23,9 @@ void FollowedPose::place(btCollisionObject& body) {
 }
 
 bool FollowedPose::follow(btCollisionObject& body) {
+  const uint64_t version = object->chainTransformVersion();
+  if (version == chainVersion) return false;
+  chainVersion = version;
   if (object->position() == position && object->rotation() == rotation) return false;
   place(body);
   return true;

@@ -6,8 +6,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <stdexcept>
 
 namespace platform {
@@ -60,8 +58,12 @@ SceneObject* SceneObject::child(std::string_view name) const {
 }
 
 glm::mat4 SceneObject::worldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+  // Translation * rotation * scale, written out: the same matrix without two products.
+  glm::mat4 local = glm::mat4_cast(localRotation_);
+  local[0] *= localScale_.x;
+  local[1] *= localScale_.y;
+  local[2] *= localScale_.z;
+  local[3] = glm::vec4(localPosition_, 1.0f);
   return parent_ ? parent_->worldMatrix() * local : local;
 }
 

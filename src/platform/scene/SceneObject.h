@@ -75,6 +75,13 @@ class SceneObject {
   void rotateEuler(glm::vec3 degrees);
   // Counts writes of this object's own transform; physics uses it to notice teleports.
   uint32_t transformVersion() const { return transformVersion_; }
+  // Changes whenever the world transform may have: the writes of this object's transform and
+  // of its ancestors' added up. Far cheaper to watch than the world pose itself.
+  uint64_t chainTransformVersion() const {
+    uint64_t sum = 0;
+    for (const SceneObject* o = this; o; o = o->parent_) sum += o->transformVersion_;
+    return sum;
+  }
 
   // Components
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
