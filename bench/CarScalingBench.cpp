@@ -1,6 +1,7 @@
 // What each extra route-following car costs: a race level with 0, 10, 50 and 100 more
 // computer-driven jeeps on its route, logic only and with physics. The cost per car is the
 // frame's growth over the level without extra cars, divided by their number.
+// Times are the thread's processor time, which a busy machine disturbs less than the wall clock.
 //   car_scaling_bench [--level 15] [--seconds 10] [--rounds 3]
 // Pin it to one core: taskset -c 3 build/release/bench/car_scaling_bench
 
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -36,24 +36,25 @@ Settings readArguments(int argc, char** argv) {
 constexpr std::array<int, 4> kExtraCars = {0, 10, 50, 100};
 constexpr int kSettleFrames = 60;  // the new cars land and pull away
 
-// Median microseconds a frame with `cars` extra cars.
+// Microseconds of processor time a frame with `cars` extra cars, in the least disturbed of the
+// runs: on a shared machine other work only ever adds to a run's time.
 double frameCost(const Settings& s, int cars, bool physics) {
-  std::vector<double> costs;
+  double best = 1e30;
   for (int round = 0; round < s.rounds; ++round) {
     bench::LevelRun run(s.level, physics);
     run.addRouteCars(cars);
     run.run(kSettleFrames);
-    costs.push_back(run.run(static_cast<int>(s.seconds * 60.0 + 0.5)).microsecondsPerFrame());
+    best =
+        std::min(best, run.run(static_cast<int>(s.seconds * 60.0 + 0.5)).cpuMicrosecondsPerFrame());
   }
-  std::sort(costs.begin(), costs.end());
-  return costs[costs.size() / 2];
+  return best;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const Settings s = readArguments(argc, argv);
-  std::printf("level %d, %.0f s of racing a run, median of %d runs\n\n", s.level, s.seconds,
+  std::printf("level %d, %.0f s of racing a run, the fastest of %d runs\n\n", s.level, s.seconds,
               s.rounds);
   std::printf(
       "extra cars   logic us a frame   per extra car   physics us a frame   per extra car\n");

@@ -3,6 +3,10 @@
 // frame costs. Rounds go over all levels in turn, so a busy moment spreads over them alike.
 //   level_bench [--seconds 30] [--rounds 3] [--no-physics] [--first 1] [--last 15]
 // Pin it to one core for figures worth comparing: taskset -c 3 build/release/bench/level_bench
+// Each level's figures are the median and the best of its rounds, by the wall clock and by the
+// processor time of the thread (which leaves out the time the core spent on other programs);
+// on a shared machine the best round is the one least disturbed.
+// JEEP_BENCH_ALLOC_TRACE=1 prints the call stack of the first allocation in a timed frame.
 
 #include "AllocCounter.h"
 #include "LevelRun.h"
@@ -55,8 +59,25 @@ double median(std::vector<double> v) {
 }
 
 struct LevelFigures {
-  std::vector<double> ratios, microseconds;
+  std::vector<double> ratios, cpuRatios, cpuMicroseconds;
   double allocations = 0.0;
+};
+
+double best(const std::vector<double>& v) {
+  return *std::max_element(v.begin(), v.end());
+}
+
+// The slowest and the fastest level by one of the figures.
+struct Spread {
+  double slowest = 1e30, fastest = 0.0;
+  void add(double ratio) {
+    slowest = std::min(slowest, ratio);
+    fastest = std::max(fastest, ratio);
+  }
+  void print(const char* what) const {
+    std::printf("%-26s slowest %5.0fx, fastest %5.0fx, slowest / fastest = %.2f\n", what, slowest,
+                fastest, slowest / fastest);
+  }
 };
 
 }  // namespace
@@ -71,26 +92,32 @@ int main(int argc, char** argv) {
   for (int round = 0; round < s.rounds; ++round)
     for (int level = s.first; level <= s.last; ++level) {
       bench::LevelRun run(level, s.physics);
+      bench::armAllocationTrace(true);
       const bench::LevelTiming t = run.run(frames, bench::allocationCount);
+      bench::armAllocationTrace(false);
       LevelFigures& f = figures[static_cast<size_t>(level - s.first)];
       f.ratios.push_back(t.realTimeRatio());
-      f.microseconds.push_back(t.microsecondsPerFrame());
+      f.cpuRatios.push_back(t.cpuRealTimeRatio());
+      f.cpuMicroseconds.push_back(t.cpuMicrosecondsPerFrame());
       f.allocations = std::max(f.allocations, t.allocationsPerFrame());
     }
   std::printf("load average after: %s\n\n", loadAverage().c_str());
-  std::printf("level  x real time (median, min-max)   us a frame   allocations a frame\n");
-  double slowest = 1e30, fastest = 0.0;
+  std::printf("       times faster than real time     us of processor a frame   allocations\n");
+  std::printf("level  wall median  cpu median  cpu best    median       best       a frame\n");
+  Spread wall, cpu, cpuBest;
   for (size_t i = 0; i < figures.size(); ++i) {
     const LevelFigures& f = figures[i];
-    const double ratio = median(f.ratios);
-    slowest = std::min(slowest, ratio);
-    fastest = std::max(fastest, ratio);
-    std::printf("%5zu  %8.0f (%6.0f-%6.0f)          %9.2f   %8.2f\n", i + s.first, ratio,
-                *std::min_element(f.ratios.begin(), f.ratios.end()),
-                *std::max_element(f.ratios.begin(), f.ratios.end()), median(f.microseconds),
+    wall.add(median(f.ratios));
+    cpu.add(median(f.cpuRatios));
+    cpuBest.add(best(f.cpuRatios));
+    std::printf("%5zu  %11.0f %11.0f %9.0f %9.2f  %9.2f    %8.2f\n", i + s.first, median(f.ratios),
+                median(f.cpuRatios), best(f.cpuRatios), median(f.cpuMicroseconds),
+                *std::min_element(f.cpuMicroseconds.begin(), f.cpuMicroseconds.end()),
                 f.allocations);
   }
-  std::printf("\nslowest %.0fx, fastest %.0fx: slowest / fastest = %.2f\n", slowest, fastest,
-              slowest / fastest);
+  std::printf("\n");
+  wall.print("wall clock, medians:");
+  cpu.print("processor time, medians:");
+  cpuBest.print("processor time, best:");
   return 0;
 }

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace bench {
@@ -35,6 +36,12 @@ std::filesystem::path freshDirectory() {
                ("jeep-level-bench-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     if (std::filesystem::create_directory(dir)) return dir;
   }
+}
+
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 bool inMenu(platform::Application& app) {
@@ -129,9 +136,11 @@ LevelTiming LevelRun::run(int frames, uint64_t (*allocations)()) {
   LevelTiming t;
   const double gameStart = app_->clock().gameTime;
   const uint64_t allocationsBefore = allocations ? allocations() : 0;
+  const double cpuStart = threadCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) app_->frame(kDelta);
   t.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  t.cpuSeconds = threadCpuSeconds() - cpuStart;
   t.allocations = allocations ? allocations() - allocationsBefore : 0;
   t.gameSeconds = app_->clock().gameTime - gameStart;
   t.frames = frames;

@@ -11,14 +11,19 @@
 
 namespace bench {
 
+// Wall-clock time, and the processor time of the thread: on a shared machine the core also
+// runs other work, which only the wall clock counts. On a quiet core the two agree.
 struct LevelTiming {
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
+  double cpuSeconds = 0.0;
   int frames = 0;
   uint64_t allocations = 0;
 
   double realTimeRatio() const { return wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0; }
+  double cpuRealTimeRatio() const { return cpuSeconds > 0.0 ? gameSeconds / cpuSeconds : 0.0; }
   double microsecondsPerFrame() const { return frames ? 1e6 * wallSeconds / frames : 0.0; }
+  double cpuMicrosecondsPerFrame() const { return frames ? 1e6 * cpuSeconds / frames : 0.0; }
   double allocationsPerFrame() const {
     return frames ? static_cast<double>(allocations) / frames : 0.0;
   }
