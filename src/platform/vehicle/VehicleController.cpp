@@ -1,6 +1,7 @@
 #include "platform/vehicle/VehicleController.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/runtime/Application.h"
@@ -87,6 +88,7 @@ void VehicleController::onFrame() {
   rig_ = chassis();
   notePlacement();
   readMotion();
+  readContacts();
   if (acceptsControl()) {
     inputStep();
     gearboxStep();
@@ -157,6 +159,34 @@ void VehicleController::readMotion() {
                                       0.5f);
   const btVector3 rear = velocity + body.getAngularVelocity().cross(rearAxle);
   rearSlip_ = std::atan2(std::abs(rear.dot(across)), std::max(std::abs(rear.dot(forward)), 1.0f));
+}
+
+const WheelContact& VehicleController::wheelContact(int wheel) const {
+  static const WheelContact kNone{};
+  return wheel >= 0 && wheel < kWheelCount ? contacts_[static_cast<size_t>(wheel)] : kNone;
+}
+
+void VehicleController::readContacts() {
+  const bool rearLocked = acceptsControl() && handbrakeInput > 0.1f;
+  for (int i = 0; i < kWheelCount; ++i) {
+    WheelContact& contact = contacts_[static_cast<size_t>(i)];
+    const btWheelInfo* wheel = rig_ && i < rig_->getNumWheels() ? &rig_->getWheelInfo(i) : nullptr;
+    if (!wheel || !wheel->m_raycastInfo.m_isInContact) {
+      contact = WheelContact{};
+      continue;
+    }
+    const btWheelInfo::RaycastInfo& ray = wheel->m_raycastInfo;
+    const btRigidBody& body = *rig_->getRigidBody();
+    const btVector3 motion =
+        body.getVelocityInLocalPoint(ray.m_contactPointWS - body.getCenterOfMassPosition());
+    const btVector3 along = ray.m_wheelAxleWS.cross(ray.m_contactNormalWS);
+    const float sideways = motion.dot(ray.m_wheelAxleWS);
+    const float locked = rearLocked && !wheel->m_bIsFrontWheel ? motion.dot(along) : 0.0f;
+    contact.onGround = true;
+    contact.point = toGlm(ray.m_contactPointWS);
+    contact.normal = toGlm(ray.m_contactNormalWS);
+    contact.slip = std::sqrt(sideways * sideways + locked * locked);
+  }
 }
 
 float VehicleController::massScale() const {

@@ -15,6 +15,7 @@
 #include "platform/reflect/Registry.h"
 #include "platform/vehicle/Drivetrain.h"
 #include "platform/vehicle/PlayerControls.h"
+#include "platform/vehicle/WheelContact.h"
 #include "platform/vehicle/WheelLayout.h"
 #include "platform/vehicle/WheelVisuals.h"
 
@@ -47,6 +48,11 @@ class VehicleController : public Component {
   float speedKmh() const { return speed_ * 3.6f; }
   float damage() const { return damage_; }  // 0..1
 
+  // What each wheel touches, as of the last physics step: front left, front right, rear left,
+  // rear right. Any other index, or a car without physics, reports a wheel off the ground.
+  static constexpr int kWheelCount = 4;
+  const WheelContact& wheelContact(int wheel) const;
+
   void onEnable() override;
   void onDisable() override;
   void onFrame() override;
@@ -67,6 +73,7 @@ class VehicleController : public Component {
   JeepChassis* chassis();
   void applyProfile();
   void readMotion();
+  void readContacts();
   void drive();
   void park();
   void steerWheels(float angle);
@@ -95,6 +102,7 @@ class VehicleController : public Component {
   uint32_t lastPlacements_ = 0;
   bool motionKnown_ = false;
   WheelVisuals wheelVisuals_;
+  std::array<WheelContact, kWheelCount> contacts_{};
   float steerAngle_ = 0.0f;  // radians at the front wheels, left positive
   float frontBrake_ = 0.0f;  // brake impulses per wheel and step, from the braking step
   float rearBrake_ = 0.0f;
