@@ -9,6 +9,7 @@
 #include "app/GameTypes.h"
 #include "app/console/ConsoleSession.h"
 #include "app/window/WindowHost.h"
+#include "platform/vehicle/Autopilot.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,16 +41,31 @@ Settings readArguments(int argc, char** argv) {
 }
 
 // Through the menus into level 3, the first race against the two opponents, as a player would
-// go, until all three cars are under way.
-const std::vector<std::string> kIntoTheRace = {
-    R"({"cmd":"frame","count":60,"dt":0.1})",
-    R"({"cmd":"call","path":"GUIManager","op":"OnPlay"})",
-    R"({"cmd":"call","path":"GUIManager","op":"levelpannels"})",
-    R"({"cmd":"frame","count":60,"dt":0.1})",
-    R"({"cmd":"call","path":"GUIManager","op":"level3"})",
-    R"({"cmd":"frame","count":90,"dt":0.1})",
-    R"({"cmd":"frame","count":60,"hold":["Up"]})",
+// go, with the autopilot driving (a held throttle soon ends the run on a rock). Seconds of game
+// time between the steps.
+struct Step {
+  const char* line;
+  double seconds;
 };
+const std::vector<Step> kIntoTheRace = {
+    {R"({"cmd":"frame"})", 6.0},
+    {R"({"cmd":"call","path":"GUIManager","op":"OnPlay"})", 0.0},
+    {R"({"cmd":"call","path":"GUIManager","op":"levelpannels"})", 6.0},
+    {R"({"cmd":"call","path":"GUIManager","op":"level3"})", 10.0},
+};
+
+// The way into the race is not drawn, so that a driver's counters dumped for the whole run
+// (GALLIUM_HUD_DUMP_DIR) hold the race's frames only.
+void enterTheRace(app::WindowHost& host) {
+  app::ConsoleSession session(host);
+  for (const Step& step : kIntoTheRace) {
+    session.handle(step.line);
+    for (int i = 0; i < static_cast<int>(step.seconds * 10.0); ++i) {
+      platform::Autopilot::engage(host.app().scene(), true);
+      host.app().frame(0.1);
+    }
+  }
+}
 
 double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
@@ -57,14 +73,13 @@ double percentile(std::vector<double> values, double p) {
   return values[at];
 }
 
-// Milliseconds from the end of one frame to the end of the next, driving with the throttle held.
+// Milliseconds from the end of one frame to the end of the next.
 std::vector<double> measure(app::WindowHost& host, int frames, bool waitEachFrame) {
   std::vector<double> ms;
-  host.app().input().setHeld(platform::Key::Up, true);
   host.window().finish();
   auto last = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) {
-    host.runFrame(1.0 / 60.0);
+    host.frame(1.0 / 60.0);
     if (waitEachFrame || i + 1 == frames) host.window().finish();  // the last frame counts whole
     const auto now = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
@@ -108,8 +123,8 @@ int main(int argc, char** argv) {
   config.echoLog = false;
   {
     app::WindowHost host(std::move(window), config, app::gameModule(), false);
-    app::ConsoleSession session(host);
-    for (const std::string& line : kIntoTheRace) session.handle(line);
+    enterTheRace(host);
+    (void)host.setAutopilot(true);
     report("game loop", settings, measure(host, settings.frames, false));
     report("each frame finished", settings, measure(host, settings.frames, true));
   }
