@@ -10,7 +10,7 @@ namespace platform {
 
 struct WheelContact {
   bool onGround = false;
-  glm::vec3 point{0.0f};             // world space, where the tyre meets the ground
+  glm::vec3 point{0.0f};               // world space, where the tyre meets the ground
   glm::vec3 normal{0.0f, 1.0f, 0.0f};  // the ground's, world space
   SurfaceKind surface = SurfaceKind::Road;
   // m/s at which the tyre slides over the ground: sideways, and along it too while the wheel

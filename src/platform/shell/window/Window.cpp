@@ -67,6 +67,7 @@ std::unique_ptr<Window> Window::open(const WindowSetup& setup, std::string& erro
     return nullptr;
   }
   SDL_GL_MakeCurrent(w->window_, w->context_);
+  w->fences_ = std::make_unique<FrameFences>();
   SDL_GL_SetSwapInterval(setup.vsync ? 1 : 0);
   SDL_SetWindowMinimumSize(w->window_, 320, 180);
   if (setup.fullscreen) w->setFullscreen(true);
@@ -74,6 +75,7 @@ std::unique_ptr<Window> Window::open(const WindowSetup& setup, std::string& erro
 }
 
 Window::~Window() {
+  fences_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -98,6 +100,7 @@ glm::ivec2 Window::drawableSize() const {
 
 void Window::present() {
   SDL_GL_SwapWindow(window_);
+  fences_->frameSubmitted();
 }
 
 void Window::finish() {

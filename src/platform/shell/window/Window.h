@@ -2,6 +2,8 @@
 // The SDL window with its OpenGL 3.3 core context. SDL is started with the window and shut
 // down with it.
 
+#include "platform/shell/gl/FrameFences.h"
+
 #include <glm/glm.hpp>
 
 #include <memory>
@@ -34,6 +36,7 @@ class Window {
   SDL_Window* handle() const { return window_; }
   glm::ivec2 size() const;          // in window coordinates (the pointer's)
   glm::ivec2 drawableSize() const;  // in pixels
+  // Shows the frame; at most two frames are in flight, this one and the one before.
   void present();
   // Waits until everything drawn so far is done (for timing).
   void finish();
@@ -49,6 +52,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<FrameFences> fences_;  // made with the context, gone before it
   bool fullscreen_ = false;
   glm::ivec2 windowedSize_{1280, 720};
 };
