@@ -135,10 +135,10 @@ TEST(TerrainMesh, FollowsTheHeightfieldFacingUp) {
   EXPECT_FLOAT_EQ(p.z, 12.5f);
   EXPECT_FLOAT_EQ(p.y, terrain.sampleHeight(3, 5));
   EXPECT_NEAR(p.y + 2.0f, terrain.heightAt(5 + 15.0f, 5 + 12.5f), 1e-4f);
-  // The finest level: two triangles a cell, all facing up, then the skirts' four sides.
+  // The finest level: two triangles a cell, all facing up.
   const IndexRange fine = g.chunks[0].detail[0];
   const uint32_t surface = 8 * 8 * 6;
-  ASSERT_GE(fine.count, surface);
+  ASSERT_EQ(fine.count, surface);
   for (uint32_t i = fine.first; i < fine.first + surface; i += 3) {
     const glm::vec3 a = m.positions[m.indices[i]];
     const glm::vec3 n =
@@ -178,6 +178,15 @@ TEST(TerrainMesh, ChunksCoverTheTerrainAtEveryLevelOfDetail) {
     EXPECT_LE(c.lo.y, c.hi.y - 1.0f);
     EXPECT_GE(c.hi.x, c.lo.x);
   }
+  // Three chunks by three, row by row along +z: each knows the one across each side (towards
+  // -z, +z, -x, +x), and has a skirt there at every level for when their detail differs.
+  using Sides = std::array<int, kChunkSides>;
+  EXPECT_EQ(g.chunks[0].neighbours, (Sides{kNoNeighbour, 3, kNoNeighbour, 1}));
+  EXPECT_EQ(g.chunks[4].neighbours, (Sides{1, 7, 3, 5}));
+  EXPECT_EQ(g.chunks[8].neighbours, (Sides{5, kNoNeighbour, 7, kNoNeighbour}));
+  for (const TerrainChunk& c : g.chunks)
+    for (const auto& level : c.skirts)
+      for (const IndexRange& side : level) EXPECT_GT(side.count, 0u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/render/Frustum.h"
 #include "platform/shell/render/Shaders.h"
+#include "platform/shell/render/SkyReach.h"
 #include "platform/terrain/Terrain.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -79,14 +80,18 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
 
   view_ = &view;
   frustum_.emplace(view.viewProjection());
+  // What the sky's dome leaves out is hidden by the ground; cleared to the haze all the same.
+  glClearColor(air.horizon.r * 0.92f, air.horizon.g * 0.92f, air.horizon.b * 0.92f, 1.0f);
   glClearDepthf(1.0f);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // Near before far, so that hidden pixels are rejected before they are shaded: objects, the
   // ground (nearest chunks first), then the sky wherever nothing else was drawn.
   drawOpaque(content, view, air);
-  drawSky(view, air);
+  drawSky(view, air,
+          lowestSkyElevation(view.position, groundUnder(content, view.position),
+                             content.camera->farPlane));
   glBindVertexArray(emptyVertexArray_);
   shadows_.draw(contactShadows(content), view, kFogDensity);
   drawTransparent(content, view, air);
@@ -99,13 +104,33 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   frustum_.reset();
 }
 
-void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air) {
+// The box of the terrain the eye stands over, as drawn.
+std::optional<GroundBox> SceneRenderer::groundUnder(const SceneView& scene, glm::vec3 eye) {
+  for (const DrawItem& item : scene.items) {
+    if (item.kind != DrawItem::Kind::Terrain) continue;
+    const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain);
+    if (terrain.chunks.empty()) continue;
+    const glm::vec3 corner(item.model[3]);
+    GroundBox box{corner + terrain.chunks.front().lo, corner + terrain.chunks.front().hi};
+    for (const TerrainChunk& chunk : terrain.chunks) {
+      box.lo = glm::min(box.lo, corner + chunk.lo);
+      box.hi = glm::max(box.hi, corner + chunk.hi);
+    }
+    if (eye.x >= box.lo.x && eye.x <= box.hi.x && eye.z >= box.lo.z && eye.z <= box.hi.z)
+      return box;
+  }
+  return std::nullopt;
+}
+
+void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air, float lowest) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   sky_.use();
-  sky_.set("uInverseViewProjection", glm::inverse(view.viewProjection()));
+  sky_.set("uViewProjection", view.viewProjection());
+  sky_.set("uEye", view.position);
+  sky_.set("uLowest", lowest);
   sky_.set("uHorizon", air.horizon);
   sky_.set("uZenith", air.zenith);
   sky_.set("uFogColour", air.horizon);
@@ -113,7 +138,7 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air) {
   sky_.set("uTowardsSun", air.sun.towardsSun);
   sky_.set("uSunColour", air.sun.colour * std::clamp(air.sun.intensity, 0.0f, 2.0f));
   glBindVertexArray(emptyVertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, glsl::kSkyVertices);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }
@@ -200,23 +225,32 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   const glm::vec3 corner(item.model[3]);
   struct Visible {
     float distance;
-    const TerrainChunk* chunk;
+    size_t chunk;
   };
   std::vector<Visible> visible;
-  for (const TerrainChunk& chunk : terrain.chunks) {
+  chunkLevels_.assign(terrain.chunks.size(), kNoNeighbour);
+  for (size_t i = 0; i < terrain.chunks.size(); ++i) {
+    const TerrainChunk& chunk = terrain.chunks[i];
     const glm::vec3 lo = corner + chunk.lo, hi = corner + chunk.hi;
-    if (frustum.mayContain(lo, hi))
-      visible.push_back(
-          {glm::distance(view_->position, glm::clamp(view_->position, lo, hi)), &chunk});
+    if (!frustum.mayContain(lo, hi)) continue;
+    const float distance = glm::distance(view_->position, glm::clamp(view_->position, lo, hi));
+    visible.push_back({distance, i});
+    // Coarser far away, where a step of the ground is smaller than a pixel or lost in haze.
+    chunkLevels_[i] = distance < kFineDetailDistance ? 0 : distance < kMidDetailDistance ? 1 : 2;
   }
   std::sort(visible.begin(), visible.end(),
             [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
   for (const Visible& v : visible) {
-    // Coarser far away, where a step of the ground is smaller than a pixel or lost in haze.
-    const size_t level = v.distance < kFineDetailDistance  ? 0
-                         : v.distance < kMidDetailDistance ? 1
-                                                           : 2;
-    terrain.mesh->draw(v.chunk->detail[level].first, v.chunk->detail[level].count);
+    const TerrainChunk& chunk = terrain.chunks[v.chunk];
+    const auto level = static_cast<size_t>(chunkLevels_[v.chunk]);
+    terrain.mesh->draw(chunk.detail[level].first, chunk.detail[level].count);
+    // Skirts only where the ground beside is drawn at another detail, or not at all.
+    for (size_t side = 0; side < kChunkSides; ++side) {
+      const int next = chunk.neighbours[side];
+      if (next != kNoNeighbour && chunkLevels_[static_cast<size_t>(next)] == chunkLevels_[v.chunk])
+        continue;
+      terrain.mesh->draw(chunk.skirts[level][side].first, chunk.skirts[level][side].count);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/shell/render/Frustum.h"
 #include "platform/shell/render/GpuCache.h"
 #include "platform/shell/render/SceneView.h"
+#include "platform/shell/render/SkyReach.h"
 
 #include <glm/glm.hpp>
 
@@ -38,7 +39,8 @@ class SceneRenderer {
     SunLight sun;
     std::vector<PointLight> lights;  // the nearest lit ones that reach the view
   };
-  void drawSky(const CameraView& view, const Atmosphere& air);
+  std::optional<GroundBox> groundUnder(const SceneView& scene, glm::vec3 eye);
+  void drawSky(const CameraView& view, const Atmosphere& air, float lowest);
   void useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air);
   void drawItem(const DrawItem& item);
   bool inView(const GpuMesh& mesh, const glm::mat4& model) const;
@@ -58,6 +60,7 @@ class SceneRenderer {
   ShaderProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;  // of the frame being drawn
   std::optional<Frustum> frustum_;
+  std::vector<int> chunkLevels_;  // of the terrain being drawn: its chunks' detail, or none
 };
 
 }  // namespace platform::shell

@@ -153,20 +153,30 @@ void main() {
 )";
 }
 
-// The sky's colour depends on the direction of the view ray only. Directions are linear over
-// the screen, so they are found at the corners and interpolated, and the sun's powers are taken
-// by squaring: cheap enough for a software rasteriser on the part of the screen left to the sky.
+// The sky's colour depends on the direction of the view ray only, which is interpolated from
+// the vertices, and the sun's powers are taken by squaring: cheap enough for a software
+// rasteriser on the part of the screen left to the sky. Its triangles make a dome round the eye
+// down to the lowest elevation where the sky can show (the ground hides the rest), from
+// gl_VertexID: kSkySegments round, kSkyBands from that elevation up to the zenith, two
+// triangles each. Straight edges between the lowest vertices dip a little below that
+// elevation, never above it.
 std::string skyVertex() {
-  return R"(
-uniform mat4 uInverseViewProjection;
+  return "#define SEGMENTS " + std::to_string(kSkySegments) + "\n#define BANDS " +
+         std::to_string(kSkyBands) + "\n" + R"(
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform float uLowest;  // radians
 out vec3 vRay;
+const int kCornerSegment[6] = int[6](0, 1, 0, 1, 1, 0);
+const int kCornerBand[6] = int[6](0, 0, 1, 0, 1, 1);
 void main() {
-  // One triangle over the whole screen.
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
-  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing else was drawn
+  int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
+  float around = float(quad % SEGMENTS + kCornerSegment[corner]) * (6.2831853 / float(SEGMENTS));
+  float t = float(quad / SEGMENTS + kCornerBand[corner]) / float(BANDS);
+  float elevation = mix(uLowest, 1.5707963, t);
+  vRay = vec3(cos(elevation) * sin(around), sin(elevation), cos(elevation) * cos(around));
+  vec4 p = uViewProjection * vec4(uEye + vRay, 1.0);
+  gl_Position = p.xyww;  // on the far plane: only where nothing else was drawn
 }
 )";
 }

@@ -23,8 +23,15 @@ class Builder {
 
   TerrainGeometry build() {
     addSamples();
-    for (int z0 = 0; z0 < n_ - 1; z0 += kChunkCells)
-      for (int x0 = 0; x0 < n_ - 1; x0 += kChunkCells) addChunk(x0, z0);
+    const int across = (n_ - 2) / kChunkCells + 1;
+    for (int z0 = 0, cz = 0; z0 < n_ - 1; z0 += kChunkCells, ++cz)
+      for (int x0 = 0, cx = 0; x0 < n_ - 1; x0 += kChunkCells, ++cx) {
+        addChunk(x0, z0);
+        const int i = cz * across + cx;
+        out_.chunks.back().neighbours = {
+            cz > 0 ? i - across : kNoNeighbour, cz + 1 < across ? i + across : kNoNeighbour,
+            cx > 0 ? i - 1 : kNoNeighbour, cx + 1 < across ? i + 1 : kNoNeighbour};
+      }
     return std::move(out_);
   }
 
@@ -86,16 +93,25 @@ class Builder {
         chunk.hi.y = std::max(chunk.hi.y, height(ix, iz));
       }
     chunk.lo.y -= kSkirtDepth;
-    for (int level = 0; level < kTerrainDetailLevels; ++level) {
-      std::vector<uint32_t>& indices = out_.mesh.indices;
-      const auto first = static_cast<uint32_t>(indices.size());
+    for (size_t level = 0; level < kTerrainDetailLevels; ++level) {
       const std::vector<int> xs = line(x0, x1, 1 << level), zs = line(z0, z1, 1 << level);
-      addSurface(xs, zs);
-      addSkirts(xs, zs);
-      chunk.detail[static_cast<size_t>(level)] = {first,
-                                                  static_cast<uint32_t>(indices.size()) - first};
+      chunk.detail[level] = recorded([&] { addSurface(xs, zs); });
+      chunk.skirts[level] = {
+          recorded([&] { addSkirtAlongX(xs, zs.front()); }),
+          recorded([&] { addSkirtAlongX(xs, zs.back()); }),
+          recorded([&] { addSkirtAlongZ(xs.front(), zs); }),
+          recorded([&] { addSkirtAlongZ(xs.back(), zs); }),
+      };
     }
     out_.chunks.push_back(chunk);
+  }
+
+  // The indices that `add` appends.
+  template <class Add>
+  IndexRange recorded(Add add) {
+    const auto first = static_cast<uint32_t>(out_.mesh.indices.size());
+    add();
+    return {first, static_cast<uint32_t>(out_.mesh.indices.size()) - first};
   }
 
   void addSurface(const std::vector<int>& xs, const std::vector<int>& zs) {
@@ -115,15 +131,12 @@ class Builder {
     out_.mesh.indices.insert(out_.mesh.indices.end(), {a, a2, b, b, a2, b2, a, b, a2, b, b2, a2});
   }
 
-  void addSkirts(const std::vector<int>& xs, const std::vector<int>& zs) {
-    for (size_t i = 0; i + 1 < xs.size(); ++i) {
-      addSkirt(at(xs[i], zs.front()), at(xs[i + 1], zs.front()));
-      addSkirt(at(xs[i], zs.back()), at(xs[i + 1], zs.back()));
-    }
-    for (size_t j = 0; j + 1 < zs.size(); ++j) {
-      addSkirt(at(xs.front(), zs[j]), at(xs.front(), zs[j + 1]));
-      addSkirt(at(xs.back(), zs[j]), at(xs.back(), zs[j + 1]));
-    }
+  void addSkirtAlongX(const std::vector<int>& xs, int z) {
+    for (size_t i = 0; i + 1 < xs.size(); ++i) addSkirt(at(xs[i], z), at(xs[i + 1], z));
+  }
+
+  void addSkirtAlongZ(int x, const std::vector<int>& zs) {
+    for (size_t j = 0; j + 1 < zs.size(); ++j) addSkirt(at(x, zs[j]), at(x, zs[j + 1]));
   }
 
   const std::vector<float>& samples_;

@@ -3,8 +3,9 @@
 // origin), split along the same cell diagonal as its collider and its height queries, coloured
 // by height and slope. The
 // terrain comes in square chunks, each with index lists at three levels of detail (every
-// sample, every second, every fourth) and skirts hanging from its edges, so that chunks of
-// different detail meet without cracks and those out of view are not drawn at all.
+// sample, every second, every fourth) and, for each level, a skirt hanging from each of its
+// four sides: drawn only where the chunk meets one of other detail (or none), they close the
+// cracks there. Chunks out of view are not drawn at all.
 
 #include "platform/shell/render/MeshData.h"
 
@@ -26,9 +27,15 @@ struct IndexRange {
   uint32_t count = 0;
 };
 
+// A chunk's sides, and the neighbour across each: towards -z, +z, -x and +x.
+inline constexpr int kChunkSides = 4;
+inline constexpr int kNoNeighbour = -1;
+
 struct TerrainChunk {
   glm::vec3 lo{0.0f}, hi{0.0f};                         // bounds in the terrain's frame
-  std::array<IndexRange, kTerrainDetailLevels> detail;  // finest first
+  std::array<IndexRange, kTerrainDetailLevels> detail;  // the surface, finest first
+  std::array<std::array<IndexRange, kChunkSides>, kTerrainDetailLevels> skirts;
+  std::array<int, kChunkSides> neighbours{kNoNeighbour, kNoNeighbour, kNoNeighbour, kNoNeighbour};
 };
 
 struct TerrainGeometry {
