@@ -24,7 +24,11 @@ struct Case {
 
 TEST(SkyReach, ReachesDownToTheSteepestRayThatCanMissTheGround) {
   const Case cases[] = {
-      {"in the middle, 12 m over the lowest ground", {200, 10, 200}, kGround, 1500, -std::atan(0.06f)},
+      {"in the middle, 12 m over the lowest ground",
+       {200, 10, 200},
+       kGround,
+       1500,
+       -std::atan(0.06f)},
       {"near an edge: a steeper ray gets out", {380, 10, 200}, kGround, 1500, -std::atan(0.6f)},
       {"a short far plane cuts rays sooner", {200, 10, 200}, kGround, 100, -std::atan(0.24f)},
       {"no ground", {200, 10, 200}, std::nullopt, 1500, kDown},

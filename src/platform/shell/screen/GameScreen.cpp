@@ -22,7 +22,7 @@ void GameScreen::update(Application& app, float realSeconds) {
 }
 
 void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
-  scene_.draw(app.scene(), pixels);
+  drawScene(app, pixels);
   imgui_.begin(screen, glm::vec2(pixels) / glm::max(screen, glm::vec2(1.0f)), lastSeconds_);
   drawUi(app, screen);
   drawHud(app, screen);
@@ -31,6 +31,30 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
   if (auto notice = saveNoticeText(app.prefs()))
     drawSaveNotice(imgui_.over(), imgui_.fonts(), *notice, screen);
   imgui_.end();
+}
+
+// The 3D picture at the scale the settings and the frame times give, the UI always sharp.
+void GameScreen::drawScene(Application& app, glm::ivec2 pixels) {
+  const auto now = std::chrono::steady_clock::now();
+  if (lastDrawn_) {
+    const int32_t stored =
+        app.prefs().getInt(kRenderScaleKey, static_cast<int32_t>(kDefaultRenderScaleMode));
+    const RenderScaleMode mode = stored == static_cast<int32_t>(RenderScaleMode::Auto)
+                                     ? RenderScaleMode::Auto
+                                     : RenderScaleMode::Full;
+    renderScale_.update(mode, std::chrono::duration<float>(now - *lastDrawn_).count());
+  }
+  lastDrawn_ = now;
+  const float scale = renderScale_.scale();
+  if (scale >= 1.0f) {
+    scene_.draw(app.scene(), pixels);
+    return;
+  }
+  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(pixels) * scale), glm::ivec2(1));
+  scaledScene_.bind(scaled);
+  scene_.draw(app.scene(), scaled);
+  scaledScene_.present(pixels);
+  glViewport(0, 0, pixels.x, pixels.y);
 }
 
 void GameScreen::drawUi(Application& app, glm::vec2 screen) {

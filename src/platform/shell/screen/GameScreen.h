@@ -6,13 +6,16 @@
 
 #include "platform/runtime/Input.h"
 #include "platform/shell/ads/AdvertOverlay.h"
+#include "platform/shell/gl/ScaledTarget.h"
 #include "platform/shell/hud/TouchControls.h"
+#include "platform/shell/render/RenderScale.h"
 #include "platform/shell/render/SceneRenderer.h"
 #include "platform/shell/ui/ButtonFocus.h"
 #include "platform/shell/ui/ButtonPresses.h"
 #include "platform/shell/ui/ImGuiLayer.h"
 #include "platform/shell/ui/UiPainter.h"
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -62,6 +65,7 @@ class GameScreen {
   void forgetApplication();
 
  private:
+  void drawScene(Application& app, glm::ivec2 pixels);
   void drawUi(Application& app, glm::vec2 screen);
   void drawHud(Application& app, glm::vec2 screen);
 
@@ -78,6 +82,9 @@ class GameScreen {
   bool padMode_ = false;
   bool touchControlsShown_ = false;
   float lastSeconds_ = 0.0f;
+  RenderScale renderScale_;
+  ScaledTarget scaledScene_;
+  std::optional<std::chrono::steady_clock::time_point> lastDrawn_;
 };
 
 }  // namespace platform::shell
