@@ -21,6 +21,7 @@
 #include "platform/vehicle/Autopilot.h"
 #include "platform/vehicle/ParkingSpot.h"
 #include "platform/vehicle/SpawnPoint.h"
+#include "platform/vehicle/SurfaceMap.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointDriver.h"
 #include "platform/vehicle/WaypointRoute.h"
@@ -47,6 +48,7 @@ void registerPlatformTypes(Registry& r) {
   SpawnPoint::describe(r);
   ParkingSpot::describe(r);
   WaypointRoute::describe(r);
+  SurfaceMap::describe(r);
   WaypointDriver::describe(r);
   Autopilot::describe(r);
   RigidBody::describe(r);

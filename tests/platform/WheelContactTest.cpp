@@ -55,4 +55,90 @@ TEST(WheelContact, LockedRearWheelsSlideWhileTheFrontOnesRoll) {
   for (const int front : {0, 1}) EXPECT_LT(car.wheelContact(front).slip, 2.0f) << front;
 }
 
+// A straight road 6 m wide along z through x = 0, with a mud patch on it at z = 100 and the map's
+// own ground elsewhere.
+json roadWithMud(const std::string& ground = "grass") {
+  json nodes = json::array({{{"position", {0, 0, -280}}}, {{"position", {0, 0, 280}}}});
+  return {{"name", "Road"},
+          {"components",
+           {{{"type", "PathMesh"},
+             {"fields",
+              {{"parentTerrain", "Ground"},
+               {"nodes", nodes},
+               {"defaultWidth", 6},
+               {"autoBuild", true}}}},
+            {{"type", "SurfaceMap"},
+             {"fields",
+              {{"road", "Road"},
+               {"ground", ground},
+               {"patches", {{{"centre", {0, 0, 100}}, {"radius", 5}, {"kind", "mud"}}}}}}}}}};
+}
+
+struct Spot {
+  const char* where;
+  json at;
+  std::string ground;
+  std::array<SurfaceKind, 4> wheels;  // front left, front right, rear left, rear right
+};
+
+class WheelSurface : public ::testing::TestWithParam<Spot> {};
+
+TEST_P(WheelSurface, IsLookedUpWhereTheWheelTouches) {
+  const Spot& spot = GetParam();
+  TestApp t(
+      physicsScene(json::array({flatGround(), roadWithMud(spot.ground), jeep("Car", spot.at)})));
+  t.frames(30);
+  for (int i = 0; i < VehicleController::kWheelCount; ++i)
+    EXPECT_EQ(controller(t).wheelContact(i).surface, spot.wheels[static_cast<size_t>(i)])
+        << spot.where << ", wheel " << i;
+}
+
+constexpr auto kRoad = SurfaceKind::Road, kGrass = SurfaceKind::Grass, kMud = SurfaceKind::Mud,
+               kSand = SurfaceKind::Sand;
+
+INSTANTIATE_TEST_SUITE_P(
+    Spots, WheelSurface,
+    ::testing::Values(
+        Spot{"on the road", {0, 1.2, 0}, "grass", {kRoad, kRoad, kRoad, kRoad}},
+        Spot{"off the road", {20, 1.2, 0}, "grass", {kGrass, kGrass, kGrass, kGrass}},
+        Spot{"off the road on a sandy map", {20, 1.2, 0}, "sand", {kSand, kSand, kSand, kSand}},
+        // Wheels at x = 2.05 and 3.95, the road's edge at x = 3.
+        Spot{"astride the edge", {3, 1.2, 0}, "grass", {kRoad, kGrass, kRoad, kGrass}},
+        Spot{"in mud on the road", {0, 1.2, 100}, "grass", {kMud, kMud, kMud, kMud}},
+        // Rear wheels at z = 103.65, in the patch; front ones at 106.35, out of it.
+        Spot{"leaving the mud", {0, 1.2, 105}, "grass", {kRoad, kRoad, kMud, kMud}},
+        Spot{"past the road's end", {0, 1.2, 290}, "grass", {kGrass, kGrass, kGrass, kGrass}}),
+    [](const auto& param) {
+      std::string name = param.param.where;
+      std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+      return name;
+    });
+
+TEST(WheelSurface, AnUnknownKindReadsAsGrass) {
+  json road = roadWithMud();
+  road["components"][1]["fields"]["patches"][0]["kind"] = 9;
+  TestApp t(physicsScene(json::array({flatGround(), road, jeep("Car", {0, 1.2, 100})})));
+  t.frames(30);
+  EXPECT_EQ(controller(t).wheelContact(0).surface, SurfaceKind::Grass);
+}
+
+// Soft ground holds the car back: off the road it is slower, and in the mud slower still.
+TEST(WheelSurface, TheSameJeepIsSlowerOnGrassAndSlowerStillInMud) {
+  float top[3] = {};
+  const std::array<json, 3> starts = {json{0, 1.2, -270}, json{20, 1.2, -270}, json{0, 1.2, -270}};
+  for (size_t k = 0; k < 3; ++k) {
+    json road = roadWithMud();
+    json& patch = road["components"][1]["fields"]["patches"][0];
+    patch["radius"] = k == 2 ? 400 : 0;  // the whole road is mud, or none of it
+    TestApp t(physicsScene(json::array({flatGround(), road, jeep("Car", starts[k])})));
+    controller(t).throttleInput = 1.0f;
+    t.frames(20 * 60);
+    top[k] = controller(t).speedKmh();
+  }
+  EXPECT_NEAR(top[0], 90.0f, 4.0f) << "road";
+  EXPECT_LT(top[1], 0.8f * top[0]) << "grass";
+  EXPECT_LT(top[2], 0.8f * top[1]) << "mud";
+  EXPECT_GT(top[2], 20.0f);
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ constexpr float kCompressionDamping = 2.6f;
 constexpr float kRelaxationDamping = 3.6f;
 constexpr float kTravelCm = 22.0f;
 constexpr float kRollInfluence = 0.1f;        // keeps side grip from rolling the car over
-constexpr float kRollingResistance = 0.015f;  // share of the weight
+constexpr float kRollingResistance = 0.015f;  // share of the weight, on a road
 constexpr float kAntiRollStiffness = 25.0f;   // per unit of chassis mass, like the springs
 constexpr float kRollDamping = 4.0f;          // share of the roll rate taken out per second
 constexpr float kUprightFreeLean = 0.45f;     // radians of lean left to the terrain
@@ -64,6 +64,7 @@ JeepChassis::JeepChassis(btRigidBody& chassis, btDiscreteDynamicsWorld& world,
                          const WheelLayout& layout, glm::vec3 centreOfMass)
     : GroundRaycasterHolder{GroundRaycaster(world, chassis)},
       btRaycastVehicle(suspension(chassis), &chassis, &raycaster) {
+  rollingResistance_.fill(kRollingResistance);
   setCoordinateSystem(0, 1, 2);  // x across, y up, z forward
   chassis.setActivationState(DISABLE_DEACTIVATION);
   const btVehicleTuning tuning = suspension(chassis);
@@ -120,24 +121,31 @@ void JeepChassis::dampRoll(btScalar step) {
   body.setAngularVelocity(spin - forward * rollRate);
 }
 
+// Each wheel on the ground carries a quarter of the weight and its own ground's resistance.
 void JeepChassis::resistRolling(btScalar step) {
-  if (!onGround()) return;
   btRigidBody& body = *getRigidBody();
   if (body.getInvMass() <= 0.0f) return;
+  float share = 0.0f;
+  for (int i = 0; i < getNumWheels(); ++i)
+    if (getWheelInfo(i).m_raycastInfo.m_isInContact)
+      share += 0.25f * rollingResistance_[static_cast<size_t>(i)];
+  if (share <= 0.0f) return;
   const btVector3 forward = getForwardVector();
   const float along = body.getLinearVelocity().dot(forward);
   const float mass = 1.0f / body.getInvMass();
   // Never more than what stops the car, so it does not rock back and forth at rest.
   const float impulse =
-      std::min(kRollingResistance * mass * PhysicsWorld::kGravity * step, std::abs(along) * mass);
+      std::min(share * mass * PhysicsWorld::kGravity * step, std::abs(along) * mass);
   body.applyCentralImpulse(forward * (along > 0.0f ? -impulse : impulse));
 }
 
-void JeepChassis::setGrip(float front, float rear) {
-  for (int i = 0; i < getNumWheels(); ++i) {
-    btWheelInfo& wheel = getWheelInfo(i);
-    wheel.m_frictionSlip = wheel.m_bIsFrontWheel ? front : rear;
-  }
+void JeepChassis::setGrip(int wheel, float grip) {
+  if (wheel >= 0 && wheel < getNumWheels()) getWheelInfo(wheel).m_frictionSlip = grip;
+}
+
+void JeepChassis::setRollingResistance(int wheel, float share) {
+  if (wheel >= 0 && wheel < static_cast<int>(rollingResistance_.size()))
+    rollingResistance_[static_cast<size_t>(wheel)] = share;
 }
 
 bool JeepChassis::onGround() const {

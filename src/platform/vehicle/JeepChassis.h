@@ -8,6 +8,8 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
+#include <array>
+
 namespace platform {
 
 // Finds the ground under a wheel: anything solid except the car itself and trigger volumes.
@@ -38,13 +40,17 @@ class JeepChassis : private GroundRaycasterHolder, public btRaycastVehicle {
 
   void updateAction(btCollisionWorld* world, btScalar step) override;
 
-  void setGrip(float front, float rear);
+  // Tyre friction of one wheel, and the share of the car's weight its ground holds it back by.
+  void setGrip(int wheel, float grip);
+  void setRollingResistance(int wheel, float share);
   bool onGround() const;
 
  private:
   void resistRolling(btScalar step);
   void resistRoll(int left, int right, btScalar step);
   void dampRoll(btScalar step);
+
+  std::array<float, 4> rollingResistance_;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/runtime/Application.h"
 #include "platform/vehicle/JeepChassis.h"
+#include "platform/vehicle/SurfaceMap.h"
 #include "platform/vehicle/VehicleDriver.h"
 
 #include <algorithm>
@@ -168,6 +169,9 @@ const WheelContact& VehicleController::wheelContact(int wheel) const {
 
 void VehicleController::readContacts() {
   const bool rearLocked = acceptsControl() && handbrakeInput > 0.1f;
+  SurfaceMap* map = rig_ ? SurfaceMap::active(scene()) : nullptr;
+  float speedShare = 0.0f;
+  int grounded = 0;
   for (int i = 0; i < kWheelCount; ++i) {
     WheelContact& contact = contacts_[static_cast<size_t>(i)];
     const btWheelInfo* wheel = rig_ && i < rig_->getNumWheels() ? &rig_->getWheelInfo(i) : nullptr;
@@ -186,6 +190,22 @@ void VehicleController::readContacts() {
     contact.point = toGlm(ray.m_contactPointWS);
     contact.normal = toGlm(ray.m_contactNormalWS);
     contact.slip = std::sqrt(sideways * sideways + locked * locked);
+    contact.surface = map ? map->surfaceAt(contact.point) : SurfaceKind::Road;
+    speedShare += surfaceGrip(contact.surface).topSpeedShare;
+    ++grounded;
+  }
+  // In the air the car keeps the pace of the ground it left.
+  if (grounded > 0) surfaceSpeedShare_ = speedShare / static_cast<float>(grounded);
+}
+
+// Each tyre grips as its profile and its ground let it, the rear ones less while they slide.
+void VehicleController::applyGrip(float rearShare) {
+  if (!rig_) return;
+  const float grip = handlingProfile(profile).grip;
+  for (int i = 0; i < kWheelCount; ++i) {
+    const SurfaceGrip& ground = surfaceGrip(contacts_[static_cast<size_t>(i)].surface);
+    rig_->setGrip(i, grip * ground.grip * (i < 2 ? 1.0f : rearShare));
+    rig_->setRollingResistance(i, ground.rollingResistance);
   }
 }
 
@@ -240,8 +260,7 @@ void VehicleController::driftVariablesStep() {
   if (handbrakeInput > 0.5f) target = std::min(target, kHandbrakeRearGrip);
   rearGrip_ =
       target < rearGrip_ ? target : std::min(target, rearGrip_ + kGripRecovery * frameTime());
-  const float grip = handlingProfile(profile).grip;
-  if (rig_) rig_->setGrip(grip, grip * rearGrip_);
+  applyGrip(rearGrip_);
 }
 
 void VehicleController::turboStep() {
@@ -297,7 +316,7 @@ float VehicleController::pedal() const {
 }
 
 float VehicleController::governor() const {
-  const float cap = reversing() ? kReverseTopSpeed : topSpeed_;
+  const float cap = (reversing() ? kReverseTopSpeed : topSpeed_) * surfaceSpeedShare_;
   if (cap <= 0.0f) return 0.0f;
   // The fade is centred a little above the cap, so the car settles on it rather than short of it.
   const float fadeEnd = cap * (1.0f + 0.5f * kGovernorBand);
@@ -343,9 +362,8 @@ void VehicleController::park() {
   steerWheels(0.0f);
   playOrStop("Tyres", false);
   rearGrip_ = 1.0f;
+  applyGrip(1.0f);
   if (!rig_) return;
-  const float grip = handlingProfile(profile).grip;
-  rig_->setGrip(grip, grip);
   const float hold = kHoldingBrakeForce * massScale() * PhysicsWorld::kFixedStep;
   for (int i = 0; i < 4; ++i) {
     rig_->applyEngineForce(0.0f, i);

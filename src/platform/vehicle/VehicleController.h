@@ -75,6 +75,7 @@ class VehicleController : public Component {
   void readMotion();
   void readContacts();
   void drive();
+  void applyGrip(float rearShare);
   void park();
   void steerWheels(float angle);
   float steeringLimit() const;
@@ -106,7 +107,8 @@ class VehicleController : public Component {
   float steerAngle_ = 0.0f;  // radians at the front wheels, left positive
   float frontBrake_ = 0.0f;  // brake impulses per wheel and step, from the braking step
   float rearBrake_ = 0.0f;
-  float groundSpeed_ = 0.0f;  // m/s in any direction
+  float groundSpeed_ = 0.0f;        // m/s in any direction
+  float surfaceSpeedShare_ = 1.0f;  // of the top speed, on the ground under the wheels
 };
 
 }  // namespace platform
