@@ -198,6 +198,49 @@ TEST(VehicleHandling, TheFinishDriftSlidesTheCarToAStop) {
   EXPECT_GT(yaw, handlingProfile(3).maxSteer * 0.9f);
 }
 
+// rad/s over the next tenth of a second.
+float yawRate(TestApp& t) {
+  const float before = heading(t.object("Car"));
+  t.frames(6);
+  return (heading(t.object("Car")) - before) * 10.0f;
+}
+
+// A handbrake turn at 60 km/h slides the car round without spinning it out, and counter-steer
+// with the handbrake let go (or the brake) catches the slide.
+TEST(VehicleHandling, AHandbrakeTurnSlidesRoundAndCounterSteerCatchesIt) {
+  for (const bool braking : {false, true}) {
+    TestApp t(physicsScene(json::array({longFlatGround(), jeep("Car", kLongRunStart)})));
+    VehicleController& car = controller(t);
+    car.throttleInput = 1.0f;
+    ASSERT_GT(framesTo(t, 60.0f, 600), 0);
+    const float before = heading(t.object("Car"));
+    car.throttleInput = 0.0f;
+    car.handbrakeInput = 1.0f;
+    car.steerInput = -1.0f;
+    t.frames(60);
+    const float turned = glm::degrees(heading(t.object("Car")) - before);
+    EXPECT_GT(turned, 20.0f);
+    EXPECT_LT(turned, 60.0f);
+    EXPECT_GE(t.object("Car").get<RigidBody>()->speed() * 3.6f, 30.0f);
+    EXPECT_TRUE(car.driftingNow);
+
+    car.handbrakeInput = 0.0f;
+    car.steerInput = braking ? 0.0f : 0.5f;
+    car.throttleInput = braking ? 0.0f : 0.5f;
+    car.brakeInput = braking ? 0.6f : 0.0f;
+    t.frames(90);
+    const float after = glm::degrees(heading(t.object("Car")) - before);
+    EXPECT_FALSE(car.driftingNow) << (braking ? "braking" : "counter-steering");
+    if (braking) {
+      EXPECT_LT(std::abs(yawRate(t)), 0.1f) << "settled";
+      EXPECT_LT(after, turned + 35.0f) << "no spin-out";
+    } else {
+      EXPECT_LT(after, turned) << "steered back the other way";
+      EXPECT_LT(yawRate(t), -0.2f);
+    }
+  }
+}
+
 TEST(VehicleHandling, TurboAddsALittleTopSpeed) {
   float top[2] = {0, 0};
   for (const bool turbo : {false, true}) {

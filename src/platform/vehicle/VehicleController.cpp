@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kFrontDriveShare = 0.4f;  // four-wheel drive, biased to the rear
 constexpr float kFrontBrakeShare = 0.58f;
-constexpr float kHandbrakeForce = 9000.0f;     // N per rear wheel: enough to lock them
+constexpr float kHandbrakeForce = 4000.0f;     // N per rear wheel: a slide, not a stop
 constexpr float kEngineBrakeForce = 250.0f;    // N per wheel with the pedals up
 constexpr float kHoldingBrakeForce = 3000.0f;  // N per wheel on a parked car
 constexpr float kReverseTopSpeed = 7.0f;       // m/s
@@ -29,7 +29,9 @@ constexpr float kDriftStartSlip = 0.22f;       // radians of rear slip
 constexpr float kDriftEndSlip = 0.12f;
 constexpr float kDriftRearGrip = 0.7f;
 constexpr float kHandbrakeRearGrip = 0.6f;
-constexpr float kGripRecovery = 1.5f;  // share of grip regained per second
+constexpr float kGripRecovery = 1.5f;      // share of grip regained per second
+constexpr float kHandbrakeYawRate = 0.9f;  // rad/s: the most a handbrake turn spins the car
+constexpr float kDriftCatch = 2.5f;        // rad/s^2 towards the spin the front wheels ask for
 constexpr float kTurboTorque = 1.35f;
 constexpr float kTurboTopSpeed = 1.08f;
 constexpr float kDamagedTopSpeed = 0.9f;   // above half damage
@@ -350,11 +352,32 @@ void VehicleController::drive() {
   steerWheels(std::clamp(-steer * steeringLimit(), -lock, lock));
   if (!rig_) return;
   rig_->getRigidBody()->forceActivationState(DISABLE_DEACTIVATION);
+  assistDrift();
   const float force = drivetrain_.driveForce(pedal(), torqueScale_) * massScale() * governor();
   const bool rearLocked = handbrakeInput > 0.1f;
   const float front = force * kFrontDriveShare * 0.5f;
   const float rear = rearLocked ? 0.0f : force * (1.0f - kFrontDriveShare) * 0.5f;
   for (int i = 0; i < 4; ++i) rig_->applyEngineForce(i < 2 ? front : rear, i);
+}
+
+// Driving aid for slides: a handbrake turn swings the car round at a pace one can steer out of,
+// and once the handbrake is off the spin follows the front wheels again, counter-steer included.
+void VehicleController::assistDrift() {
+  if (!driftingNow) return;
+  btRigidBody& body = *rig_->getRigidBody();
+  const btVector3 up = body.getWorldTransform().getBasis().getColumn(1);
+  const btVector3 spin = body.getAngularVelocity();
+  const float yaw = spin.dot(up);
+  // Left is positive about the up axis, as the steering angle is; backwards it turns the other way.
+  const float asked = speed_ * std::tan(steerAngle_) / wheelbase();
+  float wanted = yaw;
+  if (handbrakeInput > 0.5f) {
+    wanted = std::clamp(yaw, -kHandbrakeYawRate, kHandbrakeYawRate);
+  } else {
+    const float catchUp = kDriftCatch * frameTime();
+    wanted = yaw + std::clamp(asked - yaw, -catchUp, catchUp);
+  }
+  body.setAngularVelocity(spin + up * (wanted - yaw));
 }
 
 void VehicleController::park() {

@@ -75,6 +75,7 @@ class VehicleController : public Component {
   void readMotion();
   void readContacts();
   void drive();
+  void assistDrift();
   void applyGrip(float rearShare);
   void park();
   void steerWheels(float angle);
