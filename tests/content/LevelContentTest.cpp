@@ -10,6 +10,7 @@
 #include "platform/vehicle/Autopilot.h"
 #include "platform/vehicle/ParkingSpot.h"
 #include "platform/vehicle/SpawnPoint.h"
+#include "platform/vehicle/SurfaceMap.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/WaypointRoute.h"
 #include "support/TestApp.h"
@@ -271,6 +272,38 @@ TEST_F(LevelContentTest, TriggersLieOnOrOffTheRoadAsTheirKindWants) {
     }
     EXPECT_EQ(below, 1);
     EXPECT_GE(beside, 4);
+  }
+}
+
+// The open level's surface map tells its road from the grass beside it, and from level 3 on
+// puts patches of mud or sand right across the road, which no car can pass on the road itself.
+TEST_F(LevelContentTest, SurfaceMapsKnowTheirRoadAndLayMudOrSandAcrossIt) {
+  using platform::SurfaceKind;
+  for (int n = 1; n <= kLevels; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    SceneObject& layout = open(n);
+    platform::PathMesh& path = road(layout);
+    const auto maps = within<platform::SurfaceMap>(layout);
+    ASSERT_EQ(maps.size(), 1u);
+    platform::SurfaceMap& map = *maps[0];
+    EXPECT_EQ(platform::SurfaceMap::active(t_->app().scene()), &map);
+    EXPECT_EQ(map.road.get(), &path.object());
+    const auto& line = path.centreLine();
+    const platform::CentrePoint& start = line[10];
+    EXPECT_EQ(map.surfaceAt(start.position), SurfaceKind::Road);
+    const glm::vec2 across = glm::normalize(
+        glm::vec2(line[11].position.z - start.position.z, start.position.x - line[11].position.x));
+    const glm::vec2 aside = xz(start.position) + across * (start.halfWidth + 1.5f);
+    EXPECT_EQ(map.surfaceAt({aside.x, 0.0f, aside.y}), SurfaceKind::Grass);
+
+    EXPECT_EQ(map.patches.empty(), n < 3);
+    for (const platform::SurfacePatch& patch : map.patches) {
+      EXPECT_TRUE(patch.kind == SurfaceKind::Mud || patch.kind == SurfaceKind::Sand);
+      const auto near = path.nearestOnPath(patch.centre);
+      EXPECT_LT(near->distance, 0.1f) << "centred on the road";
+      EXPECT_GT(patch.radius, near->halfWidth) << "across all of it";
+      EXPECT_EQ(map.surfaceAt(patch.centre), patch.kind);
+    }
   }
 }
 

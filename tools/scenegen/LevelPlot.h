@@ -71,5 +71,7 @@ json saveZoneNodes(LevelPlot& plot);
 json boostNodes(LevelPlot& plot);
 // Deer, police cars, turbines, signs, trees and boulders.
 json sceneryNodes(LevelPlot& plot);
+// The surface map of the level, with its patches of mud and sand.
+json surfaceNodes(LevelPlot& plot);
 
 }  // namespace scenegen

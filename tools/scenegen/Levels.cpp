@@ -22,7 +22,8 @@ BuiltLevel buildLevel(const LevelDesign& design) {
   level.add(saveZoneNodes(plot))
       .add(boostNodes(plot))
       .add(hazardNodes(plot))
-      .add(sceneryNodes(plot));
+      .add(sceneryNodes(plot))
+      .add(surfaceNodes(plot));
   return {&design,         level.doc(),           plot.pointerTargets,
           course.length(), course.terrain().size, plot.hazards};
 }

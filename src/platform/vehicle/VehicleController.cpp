@@ -61,7 +61,10 @@ void VehicleController::describe(Registry& r) {
       .property<float>("rpm", [](const V& c) { return c.rpm(); })
       .property<float>("speed", [](const V& c) { return c.speed(); })
       .property<float>("speedKmh", [](const V& c) { return c.speedKmh(); })
-      .property<float>("damage", [](const V& c) { return c.damage(); });
+      .property<float>("damage", [](const V& c) { return c.damage(); })
+      .property<std::vector<WheelContact>>("wheelContacts", [](const V& c) {
+        return std::vector<WheelContact>(c.contacts_.begin(), c.contacts_.end());
+      });
 }
 
 VehicleController::~VehicleController() {

@@ -6,6 +6,9 @@
 
 #include <glm/glm.hpp>
 
+#include <tuple>
+#include <utility>
+
 namespace platform {
 
 struct WheelContact {
@@ -16,6 +19,13 @@ struct WheelContact {
   // m/s at which the tyre slides over the ground: sideways, and along it too while the wheel
   // is locked. 0 for a wheel that rolls cleanly or is off the ground.
   float slip = 0.0f;
+
+  static auto recordFields() {
+    return std::make_tuple(
+        std::pair{"onGround", &WheelContact::onGround}, std::pair{"point", &WheelContact::point},
+        std::pair{"normal", &WheelContact::normal}, std::pair{"surface", &WheelContact::surface},
+        std::pair{"slip", &WheelContact::slip});
+  }
 };
 
 }  // namespace platform
