@@ -9,6 +9,7 @@
 #include "platform/services/Adverts.h"
 #include "platform/vehicle/VehicleController.h"
 #include "score/Prefs.h"
+#include "track/Colliderrrrrover.h"
 
 #include <array>
 
@@ -133,6 +134,8 @@ void GUIManager::StartLevel1() {
     log().info("level ha" + std::to_string(levels));
     for (int32_t i = 0; i < 15; ++i) setActive(platform::entry(levelsArrayo, i), i == levels - 1);
   }
+  // The level's start is the first respawn spot: a continue before any save zone comes back here.
+  if (Colliderrrrrover* saver = Colliderrrrrover::Instance(app())) saver->savePosition();
   setActive(mainmenuecam, false);
   for (int i = 0; i < 5; ++i) setActive(platform::entry(grageCarsArray, i), false);
   store(prefs(), keys::kSelectedLevels, levels);

@@ -2,6 +2,7 @@
 
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Registry.h"
+#include "platform/vehicle/SpawnPoint.h"
 #include "track/RaceFlow.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void Colliderrrrrover::describe(platform::Registry& r, int order) {
       .field("currentposition", &Colliderrrrrover::currentposition)
       .field("ispoaitionsaved", &Colliderrrrrover::ispoaitionsaved)
       .field("localrotation", &Colliderrrrrover::localrotation)
+      .property<float>("savedHeading",
+                       [](const Colliderrrrrover& c) { return glm::degrees(c.savedHeading()); })
       .op<&Colliderrrrrover::re>("re")
       .op<&Colliderrrrrover::congame>("congame")
       .op<&Colliderrrrrover::con>("con");
@@ -34,9 +37,10 @@ void Colliderrrrrover::re() {
   setKinematic(true);
 }
 
+// Moving the car drops its velocity; only its heading comes back, so it lands on its wheels.
 void Colliderrrrrover::congame() {
-  if (platform::SceneObject* car = PlayerObject.get()) car->setPosition(currentposition);
-  object().setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (platform::SceneObject* car = PlayerObject.get())
+    platform::placeCar(*car, currentposition, savedHeading_);
   schedule("con", kPhysicsBackDelay);
 }
 
@@ -46,7 +50,10 @@ void Colliderrrrrover::con() {
 
 // The car's position, not that of the zone touched.
 void Colliderrrrrover::savePosition() {
-  if (platform::SceneObject* car = PlayerObject.get()) currentposition = car->position();
+  platform::SceneObject* car = PlayerObject.get();
+  if (!car) return;
+  currentposition = car->position();
+  savedHeading_ = platform::headingOf(*car);
 }
 
 void Colliderrrrrover::setKinematic(bool kinematic) {

@@ -1,6 +1,7 @@
 #pragma once
-// Sits on the player's car: keeps the respawn position, turns a hazard into a game over and
-// puts the car back at the respawn position when the player continues.
+// Sits on the player's car: keeps the respawn spot (the car's position and heading), turns a
+// hazard into a game over and puts the car back on the respawn spot when the player continues:
+// upright, facing the way it faced there, at rest.
 
 #include "platform/reflect/Registry.h"
 #include "platform/scene/InstanceSlot.h"
@@ -21,6 +22,8 @@ class Colliderrrrrover : public platform::Component {
 
   void onCreate() override { platform::registerInstance(*this); }
   void onStart() override { savePosition(); }
+  // Keeps where the car is now, and its heading, as the respawn spot.
+  void savePosition();
   void onContactEnter(platform::SceneObject& other) override;
 
   // Runs as the delayed call of a hazard contact.
@@ -30,9 +33,12 @@ class Colliderrrrrover : public platform::Component {
   // Runs as the delayed call of a continue.
   void con();
 
+  float savedHeading() const { return savedHeading_; }  // radians about the up axis
+
  private:
-  void savePosition();
   void setKinematic(bool kinematic);
+
+  float savedHeading_ = 0.0f;
 };
 
 }  // namespace game

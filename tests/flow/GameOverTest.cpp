@@ -3,6 +3,8 @@
 #include "support/GameSceneFixture.h"
 #include "track/Colliderrrrrover.h"
 
+#include <cmath>
+
 namespace flow_tests {
 namespace {
 
@@ -72,6 +74,40 @@ TEST_F(GameOverTest, ContinuePutsTheCarBackAndResumesTheClockFiveSecondsLater) {
   gui().Gameover();
   splash();
   EXPECT_EQ(count(adverts(), "interstitial"), 1) << "each loss after a continue shows it again";
+}
+
+float headingDegrees(const platform::SceneObject& o) {
+  const glm::vec3 f = o.forward();
+  return glm::degrees(std::atan2(f.x, f.z));
+}
+
+// The race set-up keeps the level's start as the first respawn spot, whether the level was
+// launched from its button or by a restart; a continue puts the car back there, upright and
+// facing along the road.
+TEST_F(GameOverTest, AContinueBeforeAnySaveZoneGoesBackToTheLevelsStartFacingAlongTheRoad) {
+  for (const bool restarted : {false, true}) {
+    SCOPED_TRACE(restarted ? "restarted" : "launched");
+    if (restarted) {
+      launch({{"onrestart1", 1}, {"Selectedlevels", 5}, {"SelectedPlayerCar", 1}});
+      ASSERT_TRUE(runUntil(MainStates::GAME, 5.1));
+      runFor(3.1);
+    } else {
+      race(5);
+    }
+    const platform::SceneObject& start = object("Levels/Level5/Start");
+    platform::SceneObject& car = *scene().findWithTag("Player");
+    car.setPosition(start.position() + glm::vec3(150.0f, 4.0f, -60.0f));
+    car.setRotation(glm::angleAxis(2.0f, glm::normalize(glm::vec3(0.3f, 1.0f, 0.5f))));
+    gui().Gameover();
+    splash();
+    frames(1);
+    tap("Canvas/GameOver/Continue");
+    EXPECT_LT(glm::distance(car.position(), start.position()), 3.0f);
+    const float turned = std::remainder(headingDegrees(car) - headingDegrees(start), 360.0f);
+    EXPECT_LT(std::abs(turned), 15.0f);
+    const glm::vec3 up = car.rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_LT(glm::degrees(std::acos(std::min(1.0f, up.y))), 5.0f) << "upright";
+  }
 }
 
 TEST_F(GameOverTest, ContinueAfterTheClockRanOutLosesAgainAtOnce) {

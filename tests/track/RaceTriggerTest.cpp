@@ -133,10 +133,13 @@ TEST(Colliderrrrrover, ContinueWithoutASaveZoneGoesBackToTheStart) {
   TestApp t(gameScene(carScene()));
   t.frames(1);
   t.object("Car").setPosition({40, 2, 50});
+  t.object("Car").setRotation(glm::angleAxis(1.0f, glm::vec3(1, 0, 0)));
   touch(t, "Car", "Other");
   game::Colliderrrrrover::Instance(t.app())->congame();
   EXPECT_EQ(t.object("Car").position(), glm::vec3(1, 2, 3));
-  EXPECT_EQ(t.object("Car").localRotation(), glm::quat(1, 0, 0, 0));
+  const glm::quat started = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
+  EXPECT_NEAR(std::abs(glm::dot(t.object("Car").rotation(), started)), 1.0f, 1e-5f)
+      << "upright and facing as it started";
 }
 
 TEST(Colliderrrrrover, TheLastSaveZoneWinsAndPhysicsComesBackThreeSecondsAfterContinue) {
@@ -146,12 +149,19 @@ TEST(Colliderrrrrover, TheLastSaveZoneWinsAndPhysicsComesBackThreeSecondsAfterCo
   car.setPosition({10, 0, 0});
   touch(t, "Car", "Save1");
   car.setPosition({20, 1, 5});
+  // Heading 90 degrees (towards +x), nose down and rolled as on a bumpy stretch.
+  const glm::quat heading = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0));
+  car.setRotation(heading * glm::angleAxis(0.2f, glm::vec3(1, 0, 0)) *
+                  glm::angleAxis(0.3f, glm::vec3(0, 0, 1)));
   touch(t, "Car", "Save2");
   car.setPosition({30, 0, 0});
+  car.setRotation(glm::angleAxis(3.0f, glm::vec3(0, 1, 0)));
   car.get<platform::RigidBody>()->isKinematic = true;  // as a hazard left it
 
   game::Colliderrrrrover::Instance(t.app())->congame();
   EXPECT_EQ(car.position(), glm::vec3(20, 1, 5)) << "the car's position at the second zone";
+  const glm::quat back = car.rotation();
+  EXPECT_NEAR(std::abs(glm::dot(back, heading)), 1.0f, 1e-5f) << "its heading there, upright";
   t.frames(29, kTenth);
   EXPECT_TRUE(kinematic(t)) << "frozen for 3 s of game time";
   t.frames(1, kTenth);

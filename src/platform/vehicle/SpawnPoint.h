@@ -18,5 +18,9 @@ class SpawnPoint : public Component {
 // Puts `car` on the marker's position, facing the marker's heading, upright; moving it is what
 // tells its body to jump there and drop its velocity.
 void placeCarAt(SceneObject& car, const SceneObject& marker);
+// The same at a position, facing a heading (radians about the up axis, 0 along +z).
+void placeCar(SceneObject& car, glm::vec3 position, float heading);
+// Where an object faces, as such a heading; 0 for one that faces straight up or down.
+float headingOf(const SceneObject& object);
 
 }  // namespace platform
