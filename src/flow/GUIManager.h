@@ -183,6 +183,9 @@ class GUIManager : public platform::Component, public RaceFlow {
 
   void chooseLevel(int32_t n);
   void buyJeep(int32_t k);
+  // Jeep 1 is free; the others are owned up to the stored unlock level. Only owned jeeps race.
+  bool ownsJeep(int32_t jeep) const;
+  int32_t bestOwnedJeep() const;
   void showOnly(const ObjectRef& panel);
   void showBannerIfHidden();
   MainStates state() const;

@@ -5,6 +5,8 @@
 #include "score/Prefs.h"
 #include "score/ScoreManager.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -86,10 +88,20 @@ void GUIManager::startUpJeepLocks() {
     }
 }
 
+// A jeep left selected while browsing is not raced: start-up falls back to the best owned one.
 void GUIManager::startUpSelectedJeep() {
   JeepButtonCounter =
       has(prefs(), keys::kSelectedPlayerCar) ? read(prefs(), keys::kSelectedPlayerCar) : 1;
+  if (!ownsJeep(JeepButtonCounter)) JeepButtonCounter = bestOwnedJeep();
   setActive(platform::entry(grageCarsArray, JeepButtonCounter - 1), true);
+}
+
+bool GUIManager::ownsJeep(int32_t jeep) const {
+  return jeep == 1 || (jeep >= 2 && jeep <= 5 && read(prefs(), keys::kLockLevel) >= jeep);
+}
+
+int32_t GUIManager::bestOwnedJeep() const {
+  return std::max(1, read(prefs(), keys::kLockLevel));
 }
 
 void GUIManager::garageDisplayStep() {

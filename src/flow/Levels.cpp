@@ -138,6 +138,7 @@ void GUIManager::StartLevel1() {
   if (Colliderrrrrover* saver = Colliderrrrrover::Instance(app())) saver->savePosition();
   setActive(mainmenuecam, false);
   for (int i = 0; i < 5; ++i) setActive(platform::entry(grageCarsArray, i), false);
+  if (!ownsJeep(JeepButtonCounter)) JeepButtonCounter = bestOwnedJeep();
   store(prefs(), keys::kSelectedLevels, levels);
   store(prefs(), keys::kSelectedPlayerCar, JeepButtonCounter);
   setState(MainStates::GAME);

@@ -1,5 +1,6 @@
 // Browsing and buying jeeps.
 
+#include "platform/vehicle/VehicleController.h"
 #include "support/GameSceneFixture.h"
 
 namespace flow_tests {
@@ -49,12 +50,60 @@ TEST_F(GarageTest, BrowsingShowsTheNextModelAtOnceAndHidesTheLastOneFrameLater) 
 }
 
 TEST_F(GarageTest, RestoredJeepFiveRunsTheWholeFrame) {
-  launch({{"SelectedPlayerCar", 5}});
+  launch({{"SelectedPlayerCar", 5}, {"LockLevel", 5}});
   frames(2);
   EXPECT_EQ(gui().JeepButtonCounter, 5);
   EXPECT_TRUE(active(gui().grageCarsArray[4]));
   EXPECT_TRUE(active(gui().selection[4]));
   EXPECT_TRUE(active(gui().mainMenuObj)) << "panel switching still ran";
+}
+
+struct Restored {
+  int selected;  // stored, 0 for none
+  int owned;     // "LockLevel", 0 for none
+  int startsOn;
+};
+
+class RestoredJeep : public GarageTest, public ::testing::WithParamInterface<Restored> {};
+
+// Browsing leaves any jeep selected, owned or not; start-up only restores an owned one.
+TEST_P(RestoredJeep, IsTheStoredOneIfOwnedElseTheBestOwned) {
+  const Restored& row = GetParam();
+  std::map<std::string, int32_t> stored;
+  if (row.selected) stored["SelectedPlayerCar"] = row.selected;
+  if (row.owned) stored["LockLevel"] = row.owned;
+  stored["totalscore"] = 1;  // the launch saves what it is given before the start
+  launch(stored);
+  frames(1);
+  EXPECT_EQ(gui().JeepButtonCounter, row.startsOn);
+  for (int k = 1; k <= 5; ++k)
+    EXPECT_EQ(active(gui().grageCarsArray[static_cast<size_t>(k - 1)]), k == row.startsOn)
+        << "model of jeep " << k;
+  EXPECT_EQ(this->stored("SelectedPlayerCar"), row.startsOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rule, RestoredJeep,
+                         ::testing::Values(Restored{4, 2, 2}, Restored{3, 0, 1}, Restored{3, 3, 3},
+                                           Restored{2, 5, 2}, Restored{5, 4, 4},
+                                           Restored{0, 3, 1}));
+
+// The garage shows a jeep that is not owned; launching a level with it races the best owned one.
+TEST_F(GarageTest, ALevelLaunchedOnAJeepNotOwnedRacesTheBestOwnedOne) {
+  launch({{"LockLevel", 2}});
+  frames(1);
+  for (int i = 0; i < 3; ++i) gui().Next();
+  frames(1);
+  EXPECT_EQ(gui().JeepButtonCounter, 4);
+  EXPECT_TRUE(active(gui().grageCarsArray[3])) << "the garage still shows it";
+  call(gui(), "level1");
+  ASSERT_TRUE(runUntil(MainStates::GAME));
+  frames(1);
+  EXPECT_EQ(gui().JeepButtonCounter, 2);
+  EXPECT_EQ(stored("SelectedPlayerCar"), 2);
+  auto* car = scene().findWithTag("Player")->get<platform::VehicleController>();
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->profile, 2);
+  EXPECT_TRUE(car->switchedOn);
 }
 
 struct PriceRow {

@@ -22,11 +22,18 @@ struct JeepRow {
 TEST_F(StoredValuesTest, TheGarageAndTheRestartReadJeepsAndLevelsWithinRange) {
   const std::vector<JeepRow> rows = {
       {{{"SelectedPlayerCar", kMin}}, 1, 1},
-      {{{"SelectedPlayerCar", kMax}}, 5, 1},
+      {{{"SelectedPlayerCar", kMax}, {"LockLevel", 5}}, 5, 1},
       {{{"SelectedPlayerCar", 0}}, 1, 1},
       {{{"onrestart1", 1}, {"Selectedlevels", 3}, {"SelectedPlayerCar", kMin}}, 1, 3},
-      {{{"onrestart1", 1}, {"Selectedlevels", kMin}, {"SelectedPlayerCar", 2}}, 2, 1},
-      {{{"onrestart1", 1}, {"Selectedlevels", kMax}, {"SelectedPlayerCar", kMax}}, 5, 15},
+      {{{"onrestart1", 1}, {"Selectedlevels", kMin}, {"SelectedPlayerCar", 2}, {"LockLevel", 2}},
+       2,
+       1},
+      {{{"onrestart1", 1},
+        {"Selectedlevels", kMax},
+        {"SelectedPlayerCar", kMax},
+        {"LockLevel", kMax}},
+       5,
+       15},
   };
   for (const JeepRow& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.stored));
