@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/vehicle/Drivetrain.h"
+#include "platform/vehicle/HandlingFigures.h"
 #include "platform/vehicle/HandlingProfile.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -100,6 +101,29 @@ TEST(VehicleHandling, EachNextJeepPullsAwayFasterAndGripsBetter) {
     if (p > 1) {
       EXPECT_GT(handlingProfile(p).grip, handlingProfile(p - 1).grip);
     }
+  }
+}
+
+// The garage's figures are the jeeps' own: 0-60 km/h from standing on its wheels, and top speed
+// with the boost on. Each jeep is quicker off the mark than the one before.
+TEST(VehicleHandling, TheGaragesFiguresAreWhatEachJeepDoes) {
+  float previous = 1e9f;
+  for (int p = 1; p <= kProfileCount; ++p) {
+    SCOPED_TRACE("jeep " + std::to_string(p));
+    const HandlingFigures figures = handlingFigures(p);
+    TestApp t(physicsScene(
+        json::array({longFlatGround(), jeep("Car", kLongRunStart, {{"profile", p}})})));
+    t.frames(60);  // down on its wheels
+    controller(t).throttleInput = 1.0f;
+    const float to60 = static_cast<float>(framesTo(t, 60.0f, 20 * 60)) / 60.0f;
+    ASSERT_GT(to60, 0.0f);
+    EXPECT_NEAR(to60, figures.secondsTo60, 0.05f * figures.secondsTo60 + 0.05f);
+    EXPECT_LT(to60, previous);
+    previous = to60;
+    controller(t).turbo = true;
+    t.frames(40 * 60);
+    EXPECT_NEAR(controller(t).speedKmh(), figures.topSpeedKmh * handlingProfile(p).boostTopSpeed,
+                0.04f * figures.topSpeedKmh);
   }
 }
 

@@ -1,8 +1,10 @@
 #include "Ui.h"
 
 #include "Paths.h"
+#include "platform/vehicle/HandlingFigures.h"
 
 #include <array>
+#include <cstdio>
 
 namespace scenegen {
 
@@ -61,9 +63,6 @@ namespace {
 
 const std::array<const char*, 5> kJeepNames = {"Scout", "Ranger", "Trail Hawk", "Mountaineer",
                                                "Thunder"};
-const std::array<const char*, 5> kJeepStats = {
-    "Speed 2  Grip 3  Boost 2", "Speed 3  Grip 3  Boost 3", "Speed 3  Grip 4  Boost 3",
-    "Speed 4  Grip 4  Boost 4", "Speed 5  Grip 4  Boost 5"};
 const std::array<const char*, 4> kJeepPrices = {"2500 $", "5000 $", "7000 $", "10000 $"};
 
 Node soundSwitch(const std::string& name, float x, const std::string& text, const std::string& off,
@@ -95,14 +94,29 @@ Node mainMenu() {
   return n;
 }
 
+// The card's figures come from the jeep's handling, so they say what the jeep does.
+std::array<std::string, 3> jeepStats(int k) {
+  const platform::HandlingFigures f = platform::handlingFigures(k);
+  const auto fixed = [](float v, int decimals) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(v));
+    return std::string(text);
+  };
+  return {"Top speed " + fixed(f.topSpeedKmh, 0) + " km/h",
+          "0-60 km/h in " + fixed(f.secondsTo60, 1) + " s",
+          "Grip " + fixed(f.grip, 2) + "   Boost +" + fixed(f.boostPercent, 0) + "%"};
+}
+
 Node jeepCard(int k) {
   Node card("Jeep" + std::to_string(k));
-  card.add(panel("Card", {40, 150, 330, 200}, p::kPanel, kTopLeft));
+  card.add(panel("Card", {40, 150, 330, 222}, p::kPanel, kTopLeft));
   card.add(label("Name", {60, 165, 290, 56}, kJeepNames[static_cast<size_t>(k - 1)], 40, p::kGold,
                  kTopLeft, "left"));
-  card.add(label("Stats", {60, 235, 290, 40}, kJeepStats[static_cast<size_t>(k - 1)], 22, p::kWhite,
-                 kTopLeft, "left"));
-  card.add(label("Number", {60, 290, 290, 40}, "Jeep " + std::to_string(k) + " of 5", 22, p::kWhite,
+  const std::array<std::string, 3> stats = jeepStats(k);
+  for (size_t i = 0; i < stats.size(); ++i)
+    card.add(label("Stats" + std::to_string(i + 1), {60, 220 + 30 * static_cast<float>(i), 290, 30},
+                   stats[i], 22, p::kWhite, kTopLeft, "left"));
+  card.add(label("Number", {60, 314, 290, 40}, "Jeep " + std::to_string(k) + " of 5", 22, p::kWhite,
                  kTopLeft, "left"));
   return card;
 }

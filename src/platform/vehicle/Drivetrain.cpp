@@ -13,7 +13,8 @@ constexpr float kUpshiftShare = 0.9f;
 constexpr float kDownshiftShare = 0.42f;
 constexpr float kLaunchRpm = 2800.0f;
 constexpr float kShiftTime = 0.25f;
-constexpr float kStandstill = 0.5f;  // m/s
+constexpr float kStandstill = 0.5f;     // m/s
+constexpr float kGovernorBand = 0.03f;  // share of the cap over which the drive fades
 
 struct CurvePoint {
   float rpm;
@@ -38,6 +39,12 @@ float torqueCurve(float rpmFraction) {
     return a.torque + (b.torque - a.torque) * (rpmFraction - a.rpm) / (b.rpm - a.rpm);
   }
   return kCurve.back().torque;
+}
+
+float governorShare(float speed, float cap) {
+  if (!(cap > 0.0f)) return 0.0f;
+  const float fadeEnd = cap * (1.0f + 0.5f * kGovernorBand);
+  return std::clamp((fadeEnd - std::abs(speed)) / (kGovernorBand * cap), 0.0f, 1.0f);
 }
 
 void Drivetrain::configure(const HandlingProfile& profile, float wheelRadius) {

@@ -48,4 +48,8 @@ class Drivetrain {
 // Share of the peak torque at a share of the red line; nothing past the red line (the limiter).
 float torqueCurve(float rpmFraction);
 
+// Share of the drive left at `speed` (m/s, either way) under a speed cap: it fades out over a
+// few per cent centred a little above the cap, so the car settles on the cap, not short of it.
+float governorShare(float speed, float cap);
+
 }  // namespace platform

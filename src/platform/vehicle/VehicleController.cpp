@@ -22,7 +22,6 @@ constexpr float kHandbrakeForce = 4000.0f;     // N per rear wheel: a slide, not
 constexpr float kEngineBrakeForce = 250.0f;    // N per wheel with the pedals up
 constexpr float kHoldingBrakeForce = 3000.0f;  // N per wheel on a parked car
 constexpr float kReverseTopSpeed = 7.0f;       // m/s
-constexpr float kGovernorBand = 0.03f;         // share of top speed over which the drive fades
 constexpr float kSteerGripMargin = 1.3f;       // full steering at speed asks this much of the tyres
 constexpr float kDriftMinSpeed = 5.0f;         // m/s
 constexpr float kDriftStartSlip = 0.22f;       // radians of rear slip
@@ -32,8 +31,6 @@ constexpr float kHandbrakeRearGrip = 0.6f;
 constexpr float kGripRecovery = 1.5f;      // share of grip regained per second
 constexpr float kHandbrakeYawRate = 0.9f;  // rad/s: the most a handbrake turn spins the car
 constexpr float kDriftCatch = 2.5f;        // rad/s^2 towards the spin the front wheels ask for
-constexpr float kTurboTorque = 1.35f;
-constexpr float kTurboTopSpeed = 1.08f;
 constexpr float kDamagedTopSpeed = 0.9f;   // above half damage
 constexpr float kImpactThreshold = 5.0f;   // m/s of velocity change in one frame
 constexpr float kDamagePerImpact = 0.04f;  // per m/s beyond the threshold
@@ -269,9 +266,10 @@ void VehicleController::driftVariablesStep() {
 }
 
 void VehicleController::turboStep() {
-  torqueScale_ = turbo ? kTurboTorque : 1.0f;
-  topSpeed_ = handlingProfile(profile).topSpeed * (turbo ? kTurboTopSpeed : 1.0f) *
-              (damage_ > 0.5f ? kDamagedTopSpeed : 1.0f);
+  const HandlingProfile& p = handlingProfile(profile);
+  torqueScale_ = turbo ? p.boostTorque : 1.0f;
+  topSpeed_ =
+      p.topSpeed * (turbo ? p.boostTopSpeed : 1.0f) * (damage_ > 0.5f ? kDamagedTopSpeed : 1.0f);
 }
 
 void VehicleController::brakingStep() {
@@ -321,11 +319,7 @@ float VehicleController::pedal() const {
 }
 
 float VehicleController::governor() const {
-  const float cap = (reversing() ? kReverseTopSpeed : topSpeed_) * surfaceSpeedShare_;
-  if (cap <= 0.0f) return 0.0f;
-  // The fade is centred a little above the cap, so the car settles on it rather than short of it.
-  const float fadeEnd = cap * (1.0f + 0.5f * kGovernorBand);
-  return std::clamp((fadeEnd - std::abs(speed_)) / (kGovernorBand * cap), 0.0f, 1.0f);
+  return governorShare(speed_, (reversing() ? kReverseTopSpeed : topSpeed_) * surfaceSpeedShare_);
 }
 
 // The steering range narrows with speed to what the tyres can hold, with a little to spare,
