@@ -32,6 +32,8 @@ TEST(WheelContact, EachWheelReportsTheGroundUnderIt) {
     EXPECT_LT(c.slip, 0.05f) << "standing still";
   }
   for (const int outside : {-1, 4, 1000}) EXPECT_FALSE(car.wheelContact(outside).onGround);
+  controller(t).setEnabled(false);
+  EXPECT_FALSE(car.wheelContact(0).onGround) << "a disabled controller reports no contact";
 }
 
 TEST(WheelContact, AWheelInTheAirTouchesNothing) {

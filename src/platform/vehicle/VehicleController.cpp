@@ -78,6 +78,7 @@ void VehicleController::onDisable() {
   if (world_) world_->detach(*this);
   world_ = nullptr;
   rig_ = nullptr;
+  contacts_.fill(WheelContact{});  // it reads no wheels while disabled, so it reports none
   playOrStop("Tyres", false);
 }
 
