@@ -13,6 +13,7 @@
 #include "cars/JeepChoice.h"
 #include "flow/GUIManager.h"
 #include "flow/GameManager.h"
+#include "flow/RaceHud.h"
 #include "score/Prefs.h"
 #include "score/ScoreManager.h"
 #include "score/StaticClass.h"
@@ -23,6 +24,7 @@
 #include "track/Colliderrrrrover.h"
 #include "track/Destroy.h"
 #include "track/Enemywoh.h"
+#include "track/Hazard.h"
 #include "track/LookAtTargetController.h"
 #include "track/Nosscript.h"
 #include "track/levelcompletee.h"
@@ -45,6 +47,7 @@ void registerGameTypes(platform::Registry& r) {
   // Flow
   GameManager::describe(r, order::kGameManager);
   GUIManager::describe(r, order::kGUIManager);
+  RaceHud::describe(r, order::kDefault);
   // Score
   StaticClass::describe(r);
   ScoreManager::describe(r, order::kDefault);
@@ -55,6 +58,7 @@ void registerGameTypes(platform::Registry& r) {
   levelcompletee::describe(r, order::kDefault);
   Enemywoh::describe(r, order::kDefault);
   Colliderrrrrover::describe(r, order::kDefault);
+  Hazard::describe(r, order::kDefault);
   BostPopup::describe(r, order::kDefault);
   Nosscript::describe(r, order::kDefault);
   Destroy::describe(r, order::kDefault);

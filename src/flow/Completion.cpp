@@ -26,6 +26,7 @@ void GUIManager::levelcomplwtwspeeb() {
   // contact must not score the run again.
   if (completionStarted_) return;
   completionStarted_ = true;
+  finishSeconds_ = elapsedSeconds();
   iscompletetest = true;
   setActive(GamePlayObjects, false);
   if (Changecam* cams = Changecam::Instance(app())) cams->camIndex = kFinishCameras;
@@ -58,6 +59,7 @@ void GUIManager::levelcomplwtwspeebss() {
     if (auto* label = scores->Bestscore.get()) label->text = std::to_string(best);
     store(prefs(), keys::kTotalScore, scores->totalscore);
   }
+  showFinishTimes();
   prefs().save();
   setState(MainStates::LEVELCOMPLETE);
   if (levels >= 1 && levels <= 14) {

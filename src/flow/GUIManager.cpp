@@ -72,7 +72,10 @@ void GUIManager::describe(Registry& r, int order) {
       .field("camcomplete2", &GUIManager::camcomplete2)
       .field("camcomplete3", &GUIManager::camcomplete3)
       .field("camcomplete4", &GUIManager::camcomplete4)
-      .field("camcomplete5", &GUIManager::camcomplete5);
+      .field("camcomplete5", &GUIManager::camcomplete5)
+      .field("finishTime", &GUIManager::finishTime)
+      .field("bestTime", &GUIManager::bestTime)
+      .field("bestTimeCaption", &GUIManager::bestTimeCaption);
   t.field("LostSPlash", &GUIManager::LostSPlash)
       .field("LostSPlashTime", &GUIManager::LostSPlashTime)
       .field("ovee", &GUIManager::ovee)

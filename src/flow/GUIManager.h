@@ -7,6 +7,7 @@
 //   Levels.cpp      level panel, splash into it, level buttons and the race set-up
 //   RaceClock.cpp   start countdown and race clock
 //   Completion.cpp  the two stages of a level completion
+//   FinishTimes.cpp the finish and best times on the level-complete panel
 //   GameOver.cpp    lost run, continue and restart
 //   Garage.cpp      browsing and buying jeeps
 // The track's triggers and the cars see it only as a RaceFlow.
@@ -61,6 +62,8 @@ class GUIManager : public platform::Component, public RaceFlow {
   bool iscompletetest = false;
   ObjectList allcames;
   ObjectRef camcomplete, camcomplete2, camcomplete3, camcomplete4, camcomplete5;
+  // The finish time and the level's best on the level-complete panel; the caption marks a new best.
+  CompRef<TextLabel> finishTime, bestTime, bestTimeCaption;
 
   // Game over, continue and restart
   ObjectRef LostSPlash;
@@ -151,17 +154,19 @@ class GUIManager : public platform::Component, public RaceFlow {
   void ok();
   void delayfcu();
 
+  // Race time used so far in this level: its time limit less what the clock has left.
+  float elapsedSeconds() const;
+
   // The lock overlay of level n (2..15), or an empty reference.
   ObjectRef levelLock(int32_t n) const;
 
   // What the track and the cars see of the flow.
   void completeLevel() override { levelcomplwtwspeeb(); }
-  void loseRun() override { Gameover(); }
+  void loseRun(LossCause cause) override;
   int32_t raceLevel() const override { return levels; }
   int32_t selectedJeep() const override { return JeepButtonCounter; }
   bool finishingLevel() const override { return iscompletetest; }
   platform::Animator* boostDisplay() const override { return anim.get(); }
-  platform::TextLabel* lostRaceLabel() const override { return youLose.get(); }
 
  private:
   // Start-up and per-frame steps, in the files of their concerns.
@@ -180,6 +185,7 @@ class GUIManager : public platform::Component, public RaceFlow {
   void garageDisplayStep();
   void backKeyStep();
   void panelSwitchingStep();
+  void showFinishTimes();
 
   void chooseLevel(int32_t n);
   void buyJeep(int32_t k);
@@ -193,6 +199,7 @@ class GUIManager : public platform::Component, public RaceFlow {
 
   float timerss = 0.0f;
   bool completionStarted_ = false;
+  float finishSeconds_ = 0.0f;  // elapsed when the finish was reached
 };
 
 }  // namespace game

@@ -18,6 +18,13 @@ void GUIManager::Gameover() {
   ovee = true;
 }
 
+void GUIManager::loseRun(LossCause cause) {
+  // The panel tells the loss that started the splash; another one while it counts changes nothing.
+  if (!ovee)
+    if (TextLabel* label = youLose.get()) label->text = lossText(cause);
+  Gameover();
+}
+
 void GUIManager::gameOverSplashStep() {
   if (!ovee) return;
   timerss -= frameTime();

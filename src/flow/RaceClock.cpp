@@ -29,7 +29,7 @@ void GUIManager::raceClockStep() {
   if (TextLabel* label = timer.get())
     if (ScoreManager* scores = ScoreManager::Instance(app()))
       label->text = scores->GetTimeString(platform::truncateToInt(time));
-  if (time <= 0.0f) Gameover();
+  if (time <= 0.0f) loseRun(LossCause::Clock);
 }
 
 }  // namespace game

@@ -43,6 +43,17 @@ inline constexpr Key kLevel{"level", 1};           // `levels` at start-up
 inline constexpr Key kSound{"sound", 1};           // 1 = sound on
 inline constexpr Key kMusic{"music", 1};           // 1 = music on
 
+// The best finish time of each level, in milliseconds; absent until the level is first finished.
+inline constexpr int32_t kMaxFinishMillis = 60 * 60 * 1000;
+inline constexpr std::array<std::string_view, kLevels> kBestTimeNames{
+    "besttime1",  "besttime2",  "besttime3",  "besttime4",  "besttime5",
+    "besttime6",  "besttime7",  "besttime8",  "besttime9",  "besttime10",
+    "besttime11", "besttime12", "besttime13", "besttime14", "besttime15"};
+// Level n from 1 to 15.
+constexpr Key bestTime(int32_t level) {
+  return {kBestTimeNames[static_cast<size_t>(level - 1)], 0, 1, kMaxFinishMillis};
+}
+
 inline constexpr std::array kAll{
     kTotalScore,        kOneTime,   kBestScore, kLevelLocked, kLockLevel, kSelectedLevels,
     kSelectedPlayerCar, kOnRestart, kLevel,     kSound,       kMusic};

@@ -6,8 +6,11 @@ namespace game {
 
 platform::PrefsSchema prefsSchema() {
   platform::PrefsSchema schema;
-  for (const keys::Key& key : keys::kAll)
+  const auto add = [&schema](const keys::Key& key) {
     schema.emplace(std::string(key.name), platform::ValueRange{key.lowest, key.highest});
+  };
+  for (const keys::Key& key : keys::kAll) add(key);
+  for (int32_t level = 1; level <= keys::kLevels; ++level) add(keys::bestTime(level));
   platform::addDisplayKeys(schema);
   return schema;
 }

@@ -3,6 +3,8 @@
 #include "platform/reflect/Registry.h"
 #include "track/RaceFlow.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -21,6 +23,7 @@ void Checkpointmanager::describe(platform::Registry& r, int order) {
 
 void Checkpointmanager::cgkpoitckh() {
   if (CurrentCP < kFirstCheckpoint || CurrentCP > kLastCheckpoint) return;
+  passed_ = std::max(passed_, CurrentCP + 1);
   if (CurrentCP == kLastCheckpoint) {
     // Past the last checkpoint the chain stays where it is; every further step completes again.
     if (RaceFlow* flow = RaceFlow::of(app())) flow->completeLevel();

@@ -24,9 +24,13 @@ class Checkpointmanager : public platform::Component {
 
   // One step of the chain; the scene wires it to the checkpoints.
   void cgkpoitckh();
+  // Checkpoints passed so far, the last one included: 0 to the chain's length.
+  int32_t passed() const { return passed_; }
 
  private:
   void moveToNextCheckpoint();
+
+  int32_t passed_ = 0;
 };
 
 }  // namespace game

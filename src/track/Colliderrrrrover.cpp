@@ -3,6 +3,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/reflect/Registry.h"
 #include "platform/vehicle/SpawnPoint.h"
+#include "track/Hazard.h"
 #include "track/RaceFlow.h"
 
 namespace game {
@@ -29,11 +30,14 @@ void Colliderrrrrover::describe(platform::Registry& r, int order) {
 // The two tests are independent: an object carries one tag, so at most one of them applies.
 void Colliderrrrrover::onContactEnter(platform::SceneObject& other) {
   if (other.tag() == "posc") savePosition();
-  if (other.tag() == "Enemy") schedule("re", kGameOverDelay);
+  if (other.tag() == "Enemy") {
+    lossCause_ = Hazard::causeOf(other);
+    schedule("re", kGameOverDelay);
+  }
 }
 
 void Colliderrrrrover::re() {
-  if (RaceFlow* flow = RaceFlow::of(app())) flow->loseRun();
+  if (RaceFlow* flow = RaceFlow::of(app())) flow->loseRun(lossCause_);
   setKinematic(true);
 }
 

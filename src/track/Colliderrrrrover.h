@@ -5,6 +5,7 @@
 
 #include "platform/reflect/Registry.h"
 #include "platform/scene/InstanceSlot.h"
+#include "track/LossCause.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ class Colliderrrrrover : public platform::Component {
   void setKinematic(bool kinematic);
 
   float savedHeading_ = 0.0f;
+  LossCause lossCause_ = LossCause::OtherHazard;  // of the hazard touched last
 };
 
 }  // namespace game

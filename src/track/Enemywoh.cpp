@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/reflect/Registry.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/TextLabel.h"
 #include "track/RaceFlow.h"
 
 namespace game {
@@ -27,10 +26,7 @@ void Enemywoh::playerArrived() {
 }
 
 void Enemywoh::opponentArrived() {
-  RaceFlow* flow = RaceFlow::of(app());
-  if (!flow) return;
-  if (platform::TextLabel* label = flow->lostRaceLabel()) label->text = "Your Opponent Won";
-  flow->loseRun();
+  if (RaceFlow* flow = RaceFlow::of(app())) flow->loseRun(LossCause::Opponent);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // What the track's triggers and the cars need of the game flow, and nothing more: end the
-// level either way, the level and jeep being raced, and the two HUD parts the triggers drive.
+// level either way (a loss with its cause), the level and jeep being raced, and the HUD part the
+// boost pick-up drives.
 // The flow's screen controller implements it and registers itself at creation.
+
+#include "track/LossCause.h"
 
 #include <cstdint>
 
@@ -9,7 +12,6 @@ namespace platform {
 class Animator;
 class Application;
 class Component;
-class TextLabel;
 }  // namespace platform
 
 namespace game {
@@ -22,15 +24,15 @@ class RaceFlow {
   static void registerFlow(platform::Component& owner, RaceFlow& flow);
 
   virtual void completeLevel() = 0;
-  virtual void loseRun() = 0;
+  // Ends the run as lost; the game-over panel gives the cause of the loss that started it.
+  virtual void loseRun(LossCause cause) = 0;
   // The level being raced (1 to 15) and the jeep chosen in the garage (1 to 5).
   virtual int32_t raceLevel() const = 0;
   virtual int32_t selectedJeep() const = 0;
   // True from a level's completion until the next scene load: the cars drift to a stop.
   virtual bool finishingLevel() const = 0;
-  // The HUD animator whose "nos" parameter shows a boost, and the label of a lost race.
+  // The HUD animator whose "nos" parameter shows a boost.
   virtual platform::Animator* boostDisplay() const = 0;
-  virtual platform::TextLabel* lostRaceLabel() const = 0;
 
  protected:
   RaceFlow() = default;

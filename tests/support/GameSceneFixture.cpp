@@ -54,6 +54,13 @@ void GameSceneTest::runFor(double seconds) {
   }
 }
 
+void GameSceneTest::raceLevel(int n) {
+  frames(1);
+  call(gui(), "level" + std::to_string(n));
+  ASSERT_TRUE(runUntil(MainStates::GAME));
+  runFor(3.1);
+}
+
 void GameSceneTest::call(platform::Component& c, const std::string& op) {
   const platform::OpInfo* info = c.type().op(op);
   ASSERT_NE(info, nullptr) << c.type().name << " has no " << op;

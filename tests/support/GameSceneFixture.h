@@ -56,6 +56,8 @@ class GameSceneTest : public ::testing::Test {
   // Taps the button at this hierarchy path as a finger does and runs the frame it lands in; the
   // test fails when a touch could not press it (hidden, greyed out or covered).
   void tap(const std::string& path);
+  // Into level n as its button launches it, 3 s after the race set-up: the opponents are out.
+  void raceLevel(int n);
   // Frames until the state is `s` (at most `limit` seconds of game time); false if never.
   bool runUntil(MainStates s, double limit = 30.0);
   // Adverts asked for since the last call, by name ("show_banner", "video", ...).

@@ -86,7 +86,9 @@ Node boost() {
 // Scaled as a whole: the trigger's radius is the pool's.
 Node waterPool() {
   Node p(prefab::kWaterPool);
-  p.tag("Enemy").with("SphereCollider", {{"radius", 1}, {"isTrigger", true}});
+  p.tag("Enemy")
+      .with("SphereCollider", {{"radius", 1}, {"isTrigger", true}})
+      .with("Hazard", {{"kind", "water"}});
   p.add(mesh("Water", "water", colour(0.16, 0.4, 0.62, 0.85))
             .set("position", json::array({0, 0.04, 0}))
             .set("scale", json::array({2.0, 1.0, 2.0})));
@@ -95,8 +97,9 @@ Node waterPool() {
 
 Node rockField() {
   Node f(prefab::kRockField);
-  f.tag("Enemy").with("SphereCollider",
-                      {{"radius", prefab_size::kRockFieldRadius}, {"isTrigger", true}});
+  f.tag("Enemy")
+      .with("SphereCollider", {{"radius", prefab_size::kRockFieldRadius}, {"isTrigger", true}})
+      .with("Hazard", {{"kind", "rocks"}});
   const std::array<std::array<double, 4>, 6> rocks = {{{0, 0, 1.9, 0},
                                                        {2.6, 1.2, 1.3, 40},
                                                        {-2.2, 1.9, 1.5, 95},

@@ -51,7 +51,8 @@ json fall(const LevelPlot& plot) {
   Node f("Fall");
   f.tag("Enemy")
       .set("position", point({0.0f, -kFallDepth, 0.0f}))
-      .with("BoxCollider", {{"size", point({reach, 20.0f, reach})}, {"isTrigger", true}});
+      .with("BoxCollider", {{"size", point({reach, 20.0f, reach})}, {"isTrigger", true}})
+      .with("Hazard", {{"kind", "fall"}});
   return f;
 }
 

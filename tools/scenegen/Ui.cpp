@@ -208,8 +208,23 @@ Node levels() {
 Node hud() {
   Node n("GameHUD");
   n.active(false);
+  n.with("RaceHud", {{"elapsedTime", "./Elapsed"},
+                     {"checkpointCounter", "./Checkpoints"},
+                     {"racePosition", "./Position"},
+                     {"finishDistance", "./Distance"},
+                     {"checkpointFlash", "./CheckpointFlash"}});
   n.add(panel("ClockBack", {530, 12, 220, 64}, p::kPanel, kTop, 30));
   n.add(label("Timer", {530, 12, 220, 64}, "00:00", 44, p::kWhite, kTop));
+  // The time used so far, beside the time left.
+  n.add(panel("ElapsedBack", {760, 20, 150, 48}, p::kPanel, kTop, 24));
+  n.add(label("Elapsed", {760, 20, 150, 48}, "0:00.00", 28, p::kWhite, kTop));
+  // One of these three shows, by the kind of level.
+  n.add(panel("GoalBack", {20, 86, 280, 52}, p::kPanel, kTopLeft, 26));
+  n.add(label("Checkpoints", {20, 86, 280, 52}, "0/10", 32, p::kWhite, kTopLeft));
+  n.add(label("Position", {20, 86, 280, 52}, "1st of 3", 32, p::kWhite, kTopLeft));
+  n.add(label("Distance", {20, 86, 280, 52}, "0 m to the finish", 28, p::kWhite, kTopLeft));
+  n.add(label("CheckpointFlash", {390, 130, 500, 80}, "CHECKPOINT", 60, p::kGold, kTop)
+            .active(false));
   n.add(label("StartTime", {390, 230, 500, 220}, "03", 180, p::kGold, kCenter));
   n.add(panel("ScoreBack", {20, 12, 200, 64}, p::kPanel, kTopLeft, 30));
   n.add(label("Score", {20, 12, 200, 64}, "00", 40, p::kGold, kTopLeft));
@@ -248,18 +263,23 @@ Node gameOverPanel() {
 }
 
 Node levelCompletePanel() {
-  Node n = panel("LevelComplete", {340, 100, 600, 520}, p::kPanel);
+  Node n = panel("LevelComplete", {340, 30, 600, 636}, p::kPanel);
   n.active(false);
-  n.add(label("Title", {340, 120, 600, 80}, "LEVEL COMPLETE", 58, p::kGreen));
-  n.add(label("ScoreCaption", {390, 210, 240, 44}, "Score", 28, p::kWhite, kCenter, "left"));
-  n.add(label("Score", {650, 210, 240, 44}, "00", 36, p::kGold, kCenter, "right"));
-  n.add(label("BestCaption", {390, 260, 240, 44}, "Best", 28, p::kWhite, kCenter, "left"));
-  n.add(label("Best", {650, 260, 240, 44}, "0", 36, p::kGold, kCenter, "right"));
-  n.add(button("Next", {490, 330, 300, 72}, "Next", gui("NextLevelplay"), p::kOrange));
+  n.add(label("Title", {340, 46, 600, 80}, "LEVEL COMPLETE", 58, p::kGreen));
+  const auto row = [&n](const std::string& name, float y, const std::string& caption,
+                        const std::string& value) {
+    n.add(label(name + "Caption", {390, y, 280, 44}, caption, 28, p::kWhite, kCenter, "left"));
+    n.add(label(name, {650, y, 240, 44}, value, 36, p::kGold, kCenter, "right"));
+  };
+  row("Time", 136, "Time", "0:00.00");
+  row("BestTime", 186, "Best time", "0:00.00");
+  row("Score", 246, "Score", "00");
+  row("Best", 296, "Best score", "0");
+  n.add(button("Next", {490, 366, 300, 72}, "Next", gui("NextLevelplay"), p::kOrange));
   n.add(
-      button("Bonus", {490, 415, 300, 56}, "Bonus +300", gui("Scoreads"), p::kGreen, kCenter, 26));
-  n.add(button("Restart", {490, 482, 300, 56}, "Replay", gui("OnRestart"), p::kBlue, kCenter, 26));
-  n.add(button("Menu", {490, 549, 300, 56}, "Main menu", gui("OnMenu"), p::kGrey, kCenter, 26));
+      button("Bonus", {490, 451, 300, 56}, "Bonus +300", gui("Scoreads"), p::kGreen, kCenter, 26));
+  n.add(button("Restart", {490, 518, 300, 56}, "Replay", gui("OnRestart"), p::kBlue, kCenter, 26));
+  n.add(button("Menu", {490, 585, 300, 56}, "Main menu", gui("OnMenu"), p::kGrey, kCenter, 26));
   return n;
 }
 
