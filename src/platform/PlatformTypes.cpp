@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/FillImage.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MapMark.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UILayout.h"
 #include "platform/vehicle/Autopilot.h"
@@ -31,6 +32,7 @@ namespace platform {
 void registerPlatformTypes(Registry& r) {
   UILayout::describe(r);
   Image::describe(r);
+  MapMark::describe(r);
   TextLabel::describe(r);
   FillImage::describe(r);
   Button::describe(r);

@@ -29,7 +29,8 @@ Node checkpointGate() {
   Node g(prefab::kGate);
   g.with("BoxCollider", trigger({12, 6, 2.5}, {0, 3, 0}))
       .with("ContactRelay",
-            {{"tag", "Player"}, {"target", op("..", "Checkpointmanager", "cgkpoitckh")}});
+            {{"tag", "Player"}, {"target", op("..", "Checkpointmanager", "cgkpoitckh")}})
+      .with("MapMark", {{"kind", "checkpoint"}});
   g.add(mesh("Gate", "gate", colour(1.0, 0.62, 0.1), 0.15)
             .set("scale", json::array({1.25, 1.0, 1.0})));
   return g;
@@ -55,7 +56,9 @@ json routeMarker() {
 
 Node finish(const std::string& name, const std::string& component, const json& tint) {
   Node f(name);
-  f.with(component).with("BoxCollider", trigger({12, 6, 3}, {0, 3, 0}));
+  f.with(component)
+      .with("BoxCollider", trigger({12, 6, 3}, {0, 3, 0}))
+      .with("MapMark", {{"kind", "finish"}});
   f.add(mesh("Arch", "arch", tint).set("scale", json::array({1.45, 1.2, 1.0})));
   return f;
 }

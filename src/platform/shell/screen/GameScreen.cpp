@@ -83,8 +83,10 @@ void GameScreen::drawHud(Application& app, glm::vec2 screen) {
   const HudReadout hud = readHud(app.scene());
   touchControlsShown_ = touchMode_ && hud.hudShowing && hud.driving;
   if (!touchControlsShown_) touch_.releaseAll();
-  if (hud.hudShowing && hud.hasCar)
+  if (hud.hudShowing && hud.hasCar) {
     drawSpeedometer(imgui_.under(), imgui_.fonts(), hud, screen, touchControlsShown_);
+    minimap_.draw(imgui_.under(), app.scene(), screen, touchControlsShown_);
+  }
   if (touchControlsShown_) touch_.draw(imgui_.under(), imgui_.fonts(), screen);
 }
 
@@ -168,6 +170,7 @@ std::optional<AnalogInput> GameScreen::touchDriving(glm::vec2 screen) const {
 
 void GameScreen::forgetApplication() {
   scene_.forgetObjects();
+  minimap_.forget();
   presses_.cancelAll();
   touch_.releaseAll();
   focus_ = ButtonFocus();

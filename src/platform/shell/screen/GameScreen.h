@@ -7,6 +7,7 @@
 #include "platform/runtime/Input.h"
 #include "platform/shell/ads/AdvertOverlay.h"
 #include "platform/shell/gl/ScaledTarget.h"
+#include "platform/shell/hud/Minimap.h"
 #include "platform/shell/hud/TouchControls.h"
 #include "platform/shell/render/RenderScale.h"
 #include "platform/shell/render/SceneRenderer.h"
@@ -74,6 +75,7 @@ class GameScreen {
   UiPainter painter_;
   AdvertOverlay adverts_;
   TouchControls touch_;
+  Minimap minimap_;
   ButtonPresses presses_;
   ButtonFocus focus_;
   glm::vec2 mouse_{-1.0f};
