@@ -169,7 +169,13 @@ Node garage() {
 Node levelButton(int n, Rect r) {
   Node b = button("Level" + std::to_string(n), r, std::to_string(n),
                   gui("level" + std::to_string(n)), p::kOrange, kCenter, 64);
-  if (n >= 2) b.add(blocker("Lock", r, rgba(0.1f, 0.1f, 0.12f, 0.92f), "lock", kCenter));
+  if (n >= 2) {
+    // The lock hides the button's own number and shows it again above the padlock, clear of it.
+    Node lock = blocker("Lock", r, rgba(0.1f, 0.1f, 0.12f, 1.0f), "lock", kCenter);
+    lock.add(label("Number", {r.x, r.y + 12, r.w, 56}, std::to_string(n), 44,
+                   rgba(0.75f, 0.76f, 0.8f), kCenter));
+    b.add(lock);
+  }
   return b;
 }
 

@@ -30,8 +30,9 @@ void arrow(ImDrawList& list, glm::vec4 r, glm::vec4 colour) {
 
 void padlock(ImDrawList& list, glm::vec4 r, glm::vec4 shade, float rounding) {
   list.AddRectFilled(ImVec2(r.x, r.y), ImVec2(r.x + r.z, r.y + r.w), toImColour(shade), rounding);
-  const glm::vec2 m = centreOf(r);
-  const float s = std::min(r.z, r.w) * 0.42f;
+  // In the lower part, so that a number above it stays clear of the shackle.
+  const glm::vec2 m{r.x + r.z * 0.5f, r.y + r.w * 0.6f};
+  const float s = std::min(r.z, r.w) * 0.38f;
   const ImU32 metal = toImColour({0.92f, 0.92f, 0.95f, 0.95f});
   const ImU32 hole = toImColour({0.15f, 0.15f, 0.18f, 1.0f});
   // Shackle: the upper half of a thick ring above the body.
