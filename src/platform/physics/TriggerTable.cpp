@@ -43,9 +43,13 @@ void TriggerTable::add(Collider& collider, uint64_t serial) {
   r->shape = makePrimitive(shape);
   r->ghost = std::make_unique<btGhostObject>();
   r->ghost->setCollisionShape(r->shape.get());
-  r->ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  // Static and asleep, a volume stays out of Bullet's islands and its bounds are only worked
+  // out again when the game moves it; its pairs come from the broadphase all the same.
+  r->ghost->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                              btCollisionObject::CF_STATIC_OBJECT);
   r->pose.place(*r->ghost);
   world_.addCollisionObject(r->ghost.get(), collision::kTrigger, collision::kTriggerMask);
+  r->ghost->forceActivationState(ISLAND_SLEEPING);
   records_.push_back(std::move(r));
 }
 
