@@ -2,6 +2,7 @@
 
 #include "platform/physics/BodyTable.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/GroundIndex.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/StaticTable.h"
 #include "platform/physics/TerrainTable.h"
@@ -53,10 +54,13 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bullet_(std::make_uniq
   statics_ = std::make_unique<StaticTable>(world);
   terrains_ = std::make_unique<TerrainTable>(world);
   triggers_ = std::make_unique<TriggerTable>(world);
+  ground_ = std::make_unique<GroundIndex>(
+      world, GroundIndex::Tables{*bodies_, *statics_, *terrains_, *triggers_});
 }
 
 PhysicsWorld::~PhysicsWorld() {
   // Everything in Bullet's world leaves it before the world goes.
+  ground_.reset();
   triggers_.reset();
   terrains_.reset();
   statics_.reset();
@@ -136,7 +140,10 @@ void PhysicsWorld::advance(float frameTime) {
   if (steps == 0) return;
 
   prepare();
-  for (int i = 0; i < steps; ++i) bullet_->world.stepSimulation(kFixedStep, 0, kFixedStep);
+  for (int i = 0; i < steps; ++i) {
+    ground_->forgetBodies();
+    bullet_->world.stepSimulation(kFixedStep, 0, kFixedStep);
+  }
   steps_ += steps;
   bodies_->writeBack();
   deliver(triggers_->collectChanges());
@@ -149,6 +156,7 @@ void PhysicsWorld::prepare() {
   statics_->followScene();
   if (terrains_->followScene()) wakeBodies();
   triggers_->followScene();
+  ground_->followStatics();
 }
 
 // The body on the object or on the nearest ancestor that has one.

@@ -22,6 +22,7 @@ namespace platform {
 
 class BodyTable;
 class Collider;
+class GroundIndex;
 class SceneObject;
 struct BodyRecord;
 struct ColliderShape;
@@ -59,6 +60,8 @@ class PhysicsWorld {
 
   // For vehicle handling, which works on Bullet's objects directly.
   btDiscreteDynamicsWorld& bullet();
+  // What a wheel's ray can meet, asked before Bullet's world is.
+  const GroundIndex& ground() const { return *ground_; }
   // The body's Bullet object, once built; null before and after.
   btRigidBody* bulletBody(const RigidBody& body) const;
   // An action riding on a body (a raycast vehicle). It goes when the body leaves the world or
@@ -86,6 +89,7 @@ class PhysicsWorld {
   std::unique_ptr<StaticTable> statics_;
   std::unique_ptr<TerrainTable> terrains_;
   std::unique_ptr<TriggerTable> triggers_;
+  std::unique_ptr<GroundIndex> ground_;
   std::vector<ColliderEntry> colliders_;  // solid ones, in the order they joined
   uint64_t nextSerial_ = 1;
   bool layoutDirty_ = false;

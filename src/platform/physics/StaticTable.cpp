@@ -32,6 +32,7 @@ void StaticTable::add(Collider& collider) {
   // Sleeping statics keep Bullet from recomputing their bounds every step.
   r->body->forceActivationState(ISLAND_SLEEPING);
   records_.push_back(std::move(r));
+  ++version_;
 }
 
 void StaticTable::remove(const Collider& collider) {
@@ -40,11 +41,15 @@ void StaticTable::remove(const Collider& collider) {
   if (it == records_.end()) return;
   world_.removeCollisionObject((*it)->body.get());
   records_.erase(it);
+  ++version_;
 }
 
 void StaticTable::followScene() {
-  for (auto& r : records_)
-    if (r->pose.follow(*r->body)) world_.updateSingleAabb(r->body.get());
+  for (auto& r : records_) {
+    if (!r->pose.follow(*r->body)) continue;
+    world_.updateSingleAabb(r->body.get());
+    ++version_;
+  }
 }
 
 }  // namespace platform

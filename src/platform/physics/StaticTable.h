@@ -26,6 +26,14 @@ class StaticTable {
   // Follows objects that the game moved (their parents included).
   void followScene();
 
+  size_t size() const { return records_.size(); }
+  // Grows whenever a collider joins, leaves or moves.
+  uint64_t version() const { return version_; }
+  template <class Visit>
+  void forEachObject(Visit&& visit) const {
+    for (const auto& r : records_) visit(static_cast<const btCollisionObject&>(*r->body));
+  }
+
  private:
   struct Record {
     const Collider* collider = nullptr;
@@ -36,6 +44,7 @@ class StaticTable {
 
   btDiscreteDynamicsWorld& world_;
   std::vector<std::unique_ptr<Record>> records_;
+  uint64_t version_ = 0;
 };
 
 }  // namespace platform

@@ -30,6 +30,12 @@ class TerrainTable {
   // Rebuilds shapes whose heights changed and follows moved terrains. True when a shape changed.
   bool followScene();
 
+  size_t size() const { return records_.size(); }
+  template <class Visit>
+  void forEachObject(Visit&& visit) const {
+    for (const auto& r : records_) visit(static_cast<const btCollisionObject&>(*r->body));
+  }
+
  private:
   struct Record {
     const TerrainCollider* collider = nullptr;

@@ -40,6 +40,8 @@ class TriggerTable {
   // list is reused by the next call.
   const std::vector<ContactChange>& collectChanges();
 
+  size_t size() const { return records_.size(); }
+
  private:
   struct Record {
     const Collider* collider = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/CollisionGroups.h"
+#include "platform/physics/GroundIndex.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -47,12 +48,31 @@ btRaycastVehicle::btVehicleTuning suspension(const btRigidBody& chassis) {
   return t;
 }
 
+// The world's ray test narrowed to one object, as the world runs it on each object it finds.
+void castAt(const btCollisionObject& object, const btVector3& from, const btVector3& to,
+            GroundRay& ray) {
+  auto& target = const_cast<btCollisionObject&>(object);
+  if (!ray.needsCollision(target.getBroadphaseHandle())) return;
+  btTransform start, end;
+  start.setIdentity();
+  start.setOrigin(from);
+  end.setIdentity();
+  end.setOrigin(to);
+  btCollisionWorld::rayTestSingle(start, end, &target, target.getCollisionShape(),
+                                  target.getWorldTransform(), ray);
+}
+
 }  // namespace
 
 void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to,
                                btVehicleRaycasterResult& result) {
   GroundRay ray(from, to, self_);
-  world_.rayTest(from, to, ray);
+  const GroundIndex::Reach reach = ground_.reach(from, to, self_);
+  if (!reach.decided) {
+    world_.rayTest(from, to, ray);
+  } else if (reach.terrain) {
+    castAt(*reach.terrain, from, to, ray);
+  }
   if (!ray.hasHit()) return nullptr;
   result.m_hitPointInWorld = ray.m_hitPointWorld;
   result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
@@ -60,9 +80,9 @@ void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to,
   return const_cast<btCollisionObject*>(ray.m_collisionObject);
 }
 
-JeepChassis::JeepChassis(btRigidBody& chassis, btDiscreteDynamicsWorld& world,
-                         const WheelLayout& layout, glm::vec3 centreOfMass)
-    : GroundRaycasterHolder{GroundRaycaster(world, chassis)},
+JeepChassis::JeepChassis(btRigidBody& chassis, PhysicsWorld& world, const WheelLayout& layout,
+                         glm::vec3 centreOfMass)
+    : GroundRaycasterHolder{GroundRaycaster(world.bullet(), world.ground(), chassis)},
       btRaycastVehicle(suspension(chassis), &chassis, &raycaster) {
   rollingResistance_.fill(kRollingResistance);
   setCoordinateSystem(0, 1, 2);  // x across, y up, z forward

@@ -12,16 +12,21 @@
 
 namespace platform {
 
+class GroundIndex;
+class PhysicsWorld;
+
 // Finds the ground under a wheel: anything solid except the car itself and trigger volumes.
+// Where nothing but the terrain is in reach, only the terrain is asked.
 class GroundRaycaster : public btVehicleRaycaster {
  public:
-  GroundRaycaster(btCollisionWorld& world, const btCollisionObject& self)
-      : world_(world), self_(self) {}
+  GroundRaycaster(btCollisionWorld& world, const GroundIndex& ground, const btCollisionObject& self)
+      : world_(world), ground_(ground), self_(self) {}
   void* castRay(const btVector3& from, const btVector3& to,
                 btVehicleRaycasterResult& result) override;
 
  private:
   btCollisionWorld& world_;
+  const GroundIndex& ground_;
   const btCollisionObject& self_;
 };
 
@@ -35,7 +40,7 @@ class JeepChassis : private GroundRaycasterHolder, public btRaycastVehicle {
   static constexpr float kRestLength = 0.3f;  // m
 
   // `centreOfMass` is the body's, in the car's local frame (Bullet's body frame sits on it).
-  JeepChassis(btRigidBody& chassis, btDiscreteDynamicsWorld& world, const WheelLayout& layout,
+  JeepChassis(btRigidBody& chassis, PhysicsWorld& world, const WheelLayout& layout,
               glm::vec3 centreOfMass);
 
   void updateAction(btCollisionWorld* world, btScalar step) override;

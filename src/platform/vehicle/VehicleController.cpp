@@ -117,8 +117,7 @@ JeepChassis* VehicleController::chassis() {
   const RigidBody* body = object().get<RigidBody>();
   btRigidBody* bulletBody = body ? world_->bulletBody(*body) : nullptr;
   if (!bulletBody) return nullptr;
-  auto rig =
-      std::make_unique<JeepChassis>(*bulletBody, world_->bullet(), wheels_, body->centerOfMass);
+  auto rig = std::make_unique<JeepChassis>(*bulletBody, *world_, wheels_, body->centerOfMass);
   return static_cast<JeepChassis*>(world_->attach(*this, *body, std::move(rig)));
 }
 
