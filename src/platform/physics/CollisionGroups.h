@@ -20,6 +20,6 @@ constexpr int kTriggerMask = kDynamic | kKinematic;
 constexpr int kGroundRayMask = btBroadphaseProxy::AllFilter & ~kTrigger;
 
 // Tells our collision objects apart through their user index.
-enum class Role : int { None = 0, Body = 1 };
+enum class Role : int { None = 0, Body = 1, Terrain = 2 };
 
 }  // namespace platform::collision

@@ -14,8 +14,8 @@ namespace platform {
 
 namespace {
 
-constexpr float kCell = 16.0f;  // metres: a wheel's ray falls in one cell or two
-constexpr int kMostCells = 64;  // along each side
+constexpr float kCell = 16.0f;   // metres: a wheel's ray falls in one cell or two
+constexpr int kMostCells = 64;   // along each side
 constexpr float kSlack = 0.05f;  // metres around a ray's bounds, against rounding
 
 bool overlap(const btVector3& minA, const btVector3& maxA, const btVector3& minB,
@@ -97,8 +97,8 @@ void GroundIndex::readBodies() const {
     body->getCollisionShape()->getAabb(body->getWorldTransform(), box.min, box.max);
     bodies_.push_back(box);
   }
-  const size_t known = bodies_.size() + tables_.statics.size() + tables_.terrains.size() +
-                       tables_.triggers.size();
+  const size_t known =
+      bodies_.size() + tables_.statics.size() + tables_.terrains.size() + tables_.triggers.size();
   allKnown_ = known == static_cast<size_t>(world_.getNumCollisionObjects());
 }
 

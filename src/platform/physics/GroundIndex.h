@@ -38,7 +38,7 @@ class GroundIndex {
 
   // What a segment from `from` to `to` can meet, `self` left out.
   struct Reach {
-    bool decided = false;                         // false: only the world's ray test can say
+    bool decided = false;                        // false: only the world's ray test can say
     const btCollisionObject* terrain = nullptr;  // when decided: the one thing in reach, if any
   };
   Reach reach(const btVector3& from, const btVector3& to, const btCollisionObject& self) const;

@@ -9,10 +9,12 @@
 #include "platform/physics/TriggerTable.h"
 #include "platform/scene/Scene.h"
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include <algorithm>
@@ -21,14 +23,33 @@ namespace platform {
 
 namespace {
 
+bool touching(btCollisionAlgorithm& algorithm) {
+  static btManifoldArray manifolds;  // kept for its capacity
+  manifolds.resize(0);
+  algorithm.getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i)
+    if (manifolds[i]->getNumContacts() > 0) return true;
+  return false;
+}
+
+// A body that stands clear above the terrain and touched it in no point: Bullet's narrow phase
+// would find nothing, so the pair is passed over. Only a pair already set up is, which keeps
+// Bullet's contact lists in the order they would have had.
+bool clearOfTerrain(btBroadphasePair& pair, const btCollisionObject& a,
+                    const btCollisionObject& b) {
+  if (!pair.m_algorithm || touching(*pair.m_algorithm)) return false;
+  return TerrainTable::clearBelow(a, b) || TerrainTable::clearBelow(b, a);
+}
+
 // Trigger volumes only need the broadphase's pairs; contact points for them would be wasted.
-void skipTriggerPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                      const btDispatcherInfo& info) {
+void nearPairs(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+               const btDispatcherInfo& info) {
   const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
   const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
   if (a->getInternalType() == btCollisionObject::CO_GHOST_OBJECT ||
       b->getInternalType() == btCollisionObject::CO_GHOST_OBJECT)
     return;
+  if (clearOfTerrain(pair, *a, *b)) return;
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
@@ -49,7 +70,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bullet_(std::make_uniq
   world.setGravity(btVector3(0, -kGravity, 0));
   world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setInternalGhostPairCallback(&bullet_->ghostPairs);
-  bullet_->dispatcher.setNearCallback(skipTriggerPairs);
+  bullet_->dispatcher.setNearCallback(nearPairs);
   bodies_ = std::make_unique<BodyTable>(world);
   statics_ = std::make_unique<StaticTable>(world);
   terrains_ = std::make_unique<TerrainTable>(world);

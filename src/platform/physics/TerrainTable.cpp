@@ -56,6 +56,7 @@ bool TerrainTable::build(Record& r) {
   const std::vector<float>& samples = t.samples();
   const int n = t.resolution;
   r.heights.resize(samples.size());
+  r.side = n;
   std::transform(samples.begin(), samples.end(), r.heights.begin(), [&](float h) {
     return std::isfinite(h) ? std::clamp(h, 0.0f, 1.0f) * t.size.y : 0.0f;
   });
@@ -69,6 +70,8 @@ bool TerrainTable::build(Record& r) {
   r.shape->buildAccelerator();
   if (!r.body) r.body = std::make_unique<btCollisionObject>();
   r.body->setCollisionShape(r.shape.get());
+  r.body->setUserIndex(static_cast<int>(collision::Role::Terrain));
+  r.body->setUserPointer(&r);
   r.body->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
   r.version = t.version();
   place(r);
@@ -87,6 +90,39 @@ void TerrainTable::place(Record& r) {
   pose.setIdentity();
   pose.setOrigin(btVector3(middle.x, middle.y, middle.z));
   r.body->setWorldTransform(pose);
+}
+
+bool TerrainTable::clearBelow(const btCollisionObject& terrain, const btCollisionObject& body) {
+  if (terrain.getUserIndex() != static_cast<int>(collision::Role::Terrain)) return false;
+  const auto& r = *static_cast<const Record*>(terrain.getUserPointer());
+  const btCollisionShape& shape = *body.getCollisionShape();
+  if (!shape.isConvex()) return false;
+  // The body's bounds in the terrain's frame, worked out as Bullet's narrow phase does.
+  btVector3 low, high;
+  shape.getAabb(terrain.getWorldTransform().inverse() * body.getWorldTransform(), low, high);
+  low -= btVector3(1, 1, 1) * r.shape->getMargin();
+  high += btVector3(1, 1, 1) * r.shape->getMargin();
+  if (!std::isfinite(low.x() + low.y() + low.z() + high.x() + high.z())) return false;
+  // Only triangles that meet the bounds are collided: those of the cells under them, whose
+  // corners run from the sample at or before the bounds' start to the one after their end. A
+  // hundredth of a cell more makes up for rounding.
+  const int n = r.side;
+  const btVector3& cell = r.shape->getLocalScaling();
+  const float middle = static_cast<float>(n - 1) * 0.5f;
+  const auto sample = [&](float local, float size, float grow, float past) {
+    const float at = std::floor(local / size + middle + grow) + past;
+    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(n - 1)));
+  };
+  const int x0 = sample(low.x(), cell.x(), -0.01f, 0.0f);
+  const int x1 = sample(high.x(), cell.x(), 0.01f, 1.0f);
+  const int z0 = sample(low.z(), cell.z(), -0.01f, 0.0f);
+  const int z1 = sample(high.z(), cell.z(), 0.01f, 1.0f);
+  constexpr float kSlack = 0.001f;  // metres, against rounding
+  const float floorOfBounds = low.y() + r.middleHeight - kSlack;
+  for (int z = z0; z <= z1; ++z)
+    for (int x = x0; x <= x1; ++x)
+      if (r.heights[static_cast<size_t>(z * n + x)] >= floorOfBounds) return false;
+  return true;
 }
 
 bool TerrainTable::followScene() {

@@ -31,6 +31,9 @@ class TerrainTable {
   bool followScene();
 
   size_t size() const { return records_.size(); }
+  // True when Bullet, colliding a convex body with this terrain, would find no triangle near
+  // enough to look at: every one under the body's bounds lies below them.
+  static bool clearBelow(const btCollisionObject& terrain, const btCollisionObject& body);
   template <class Visit>
   void forEachObject(Visit&& visit) const {
     for (const auto& r : records_) visit(static_cast<const btCollisionObject&>(*r->body));
@@ -41,6 +44,7 @@ class TerrainTable {
     const TerrainCollider* collider = nullptr;
     Terrain* terrain = nullptr;
     std::vector<float> heights;  // Bullet reads them in place, so they live here
+    int side = 0;                // samples along each side
     std::unique_ptr<btHeightfieldTerrainShape> shape;
     std::unique_ptr<btCollisionObject> body;
     uint32_t version = 0;
