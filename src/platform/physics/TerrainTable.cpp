@@ -15,6 +15,28 @@ bool usableSize(glm::vec3 size) {
   return std::isfinite(size.x) && std::isfinite(size.y) && std::isfinite(size.z) && size.x > 0.0f &&
          size.z > 0.0f && size.y >= 0.0f;
 }
+
+// Hands a triangle's hit on to the ray's result in world terms, as the world's ray test does.
+class TerrainHits : public btTriangleRaycastCallback {
+ public:
+  TerrainHits(const btVector3& from, const btVector3& to,
+              btCollisionWorld::RayResultCallback& result, const btCollisionObject& terrain)
+      : btTriangleRaycastCallback(from, to, result.m_flags), result_(result), terrain_(terrain) {
+    m_hitFraction = result.m_closestHitFraction;
+  }
+  btScalar reportHit(const btVector3& normal, btScalar fraction, int part, int triangle) override {
+    btCollisionWorld::LocalShapeInfo shape;
+    shape.m_shapePart = part;
+    shape.m_triangleIndex = triangle;
+    btCollisionWorld::LocalRayResult hit(
+        &terrain_, &shape, terrain_.getWorldTransform().getBasis() * normal, fraction);
+    return result_.addSingleResult(hit, true);
+  }
+
+ private:
+  btCollisionWorld::RayResultCallback& result_;
+  const btCollisionObject& terrain_;
+};
 }  // namespace
 
 TerrainTable::~TerrainTable() {
@@ -64,7 +86,7 @@ bool TerrainTable::build(Record& r) {
   // Bullet centres the heightfield between its lowest and highest sample.
   r.middleHeight = (*lo + *hi) * 0.5f;
   if (r.body) world_.removeCollisionObject(r.body.get());
-  r.shape = std::make_unique<btHeightfieldTerrainShape>(n, n, r.heights.data(), *lo, *hi, 1, false);
+  r.shape = std::make_unique<TerrainShape>(n, n, r.heights.data(), *lo, *hi, 1, false);
   r.shape->setLocalScaling(
       btVector3(t.size.x / static_cast<float>(n - 1), 1.0f, t.size.z / static_cast<float>(n - 1)));
   r.shape->buildAccelerator();
@@ -123,6 +145,18 @@ bool TerrainTable::clearBelow(const btCollisionObject& terrain, const btCollisio
     for (int x = x0; x <= x1; ++x)
       if (r.heights[static_cast<size_t>(z * n + x)] >= floorOfBounds) return false;
   return true;
+}
+
+void TerrainTable::rayTest(const btCollisionObject& terrain, const btVector3& from,
+                           const btVector3& to, btCollisionWorld::RayResultCallback& result) {
+  if (terrain.getUserIndex() != static_cast<int>(collision::Role::Terrain)) return;
+  if (!result.needsCollision(const_cast<btBroadphaseProxy*>(terrain.getBroadphaseHandle()))) return;
+  const auto& r = *static_cast<const Record*>(terrain.getUserPointer());
+  const btTransform toTerrain = terrain.getWorldTransform().inverse();
+  const btVector3 localFrom = toTerrain * from;
+  const btVector3 localTo = toTerrain * to;
+  TerrainHits hits(localFrom, localTo, result, terrain);
+  r.shape->castRay(hits, localFrom, localTo);
 }
 
 bool TerrainTable::followScene() {

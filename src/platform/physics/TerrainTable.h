@@ -3,8 +3,9 @@
 // the terrain's heights change. Terrains are axis-aligned: the object's rotation and scale play
 // no part, as in Terrain's own height queries.
 
+#include "platform/physics/TerrainShape.h"
+
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <glm/glm.hpp>
@@ -34,6 +35,9 @@ class TerrainTable {
   // True when Bullet, colliding a convex body with this terrain, would find no triangle near
   // enough to look at: every one under the body's bounds lies below them.
   static bool clearBelow(const btCollisionObject& terrain, const btCollisionObject& body);
+  // Bullet's ray test on this terrain alone: what the world's ray test would find on it.
+  static void rayTest(const btCollisionObject& terrain, const btVector3& from, const btVector3& to,
+                      btCollisionWorld::RayResultCallback& result);
   template <class Visit>
   void forEachObject(Visit&& visit) const {
     for (const auto& r : records_) visit(static_cast<const btCollisionObject&>(*r->body));
@@ -45,7 +49,7 @@ class TerrainTable {
     Terrain* terrain = nullptr;
     std::vector<float> heights;  // Bullet reads them in place, so they live here
     int side = 0;                // samples along each side
-    std::unique_ptr<btHeightfieldTerrainShape> shape;
+    std::unique_ptr<TerrainShape> shape;
     std::unique_ptr<btCollisionObject> body;
     uint32_t version = 0;
     glm::vec3 corner{0.0f};

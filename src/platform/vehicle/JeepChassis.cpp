@@ -4,6 +4,7 @@
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/GroundIndex.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TerrainTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,20 +49,6 @@ btRaycastVehicle::btVehicleTuning suspension(const btRigidBody& chassis) {
   return t;
 }
 
-// The world's ray test narrowed to one object, as the world runs it on each object it finds.
-void castAt(const btCollisionObject& object, const btVector3& from, const btVector3& to,
-            GroundRay& ray) {
-  auto& target = const_cast<btCollisionObject&>(object);
-  if (!ray.needsCollision(target.getBroadphaseHandle())) return;
-  btTransform start, end;
-  start.setIdentity();
-  start.setOrigin(from);
-  end.setIdentity();
-  end.setOrigin(to);
-  btCollisionWorld::rayTestSingle(start, end, &target, target.getCollisionShape(),
-                                  target.getWorldTransform(), ray);
-}
-
 }  // namespace
 
 void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to,
@@ -71,7 +58,7 @@ void* GroundRaycaster::castRay(const btVector3& from, const btVector3& to,
   if (!reach.decided) {
     world_.rayTest(from, to, ray);
   } else if (reach.terrain) {
-    castAt(*reach.terrain, from, to, ray);
+    TerrainTable::rayTest(*reach.terrain, from, to, ray);
   }
   if (!ray.hasHit()) return nullptr;
   result.m_hitPointInWorld = ray.m_hitPointWorld;
