@@ -1,7 +1,7 @@
 #pragma once
-// Bullet's heightfield with a quicker way to the ground under a short ray: a ray that stays
-// within one cell meets that cell's two triangles, read straight from the heights, in the order
-// and with the corners Bullet's own ray test gives them; longer rays take Bullet's way.
+// Bullet's heightfield with quicker ways to its triangles, read straight from the heights: the
+// same triangles, in the same order and with the same corners as Bullet's own. A ray that stays
+// within one cell meets that cell's two; longer rays take Bullet's way.
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -15,8 +15,12 @@ class TerrainShape : public btHeightfieldTerrainShape {
   // As performRaycast: the triangles the ray from `from` to `to` (in the shape's frame) crosses.
   void castRay(btTriangleRaycastCallback& callback, const btVector3& from,
                const btVector3& to) const;
+  // The triangles near a box in the shape's frame, for a body colliding with the terrain.
+  void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                           const btVector3& aabbMax) const override;
 
  private:
+  bool plainGrid() const;
   btVector3 corner(int x, int z) const;  // as getVertex
   void cellTriangles(btTriangleRaycastCallback& callback, int x, int z) const;
 };
