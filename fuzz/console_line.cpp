@@ -8,6 +8,10 @@
 #include "app/console/ConsoleSession.h"
 #include "app/console/HeadlessHost.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -34,6 +38,16 @@ class BudgetedHost : public app::HeadlessHost {
   int frames_ = 0;
 };
 
+// Every line gets one reply line: a JSON object that says whether it was done.
+void checkReply(const std::string& reply) {
+  const auto parsed = nlohmann::json::parse(reply, nullptr, false);
+  if (reply.find('\n') == std::string::npos && parsed.is_object() && parsed.contains("ok") &&
+      parsed["ok"].is_boolean())
+    return;
+  std::fprintf(stderr, "console_line: a reply that is no reply line: %s\n", reply.c_str());
+  std::abort();
+}
+
 platform::AppConfig config() {
   platform::AppConfig c;
   c.dataDir = fuzzing::scratchDir() / "data";
@@ -57,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view rest = fuzzing::asText(data, size);
   while (!rest.empty() && !session.finished()) {
     const size_t end = rest.find('\n');
-    session.handle(rest.substr(0, end));
+    checkReply(session.handle(rest.substr(0, end)));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   return 0;
