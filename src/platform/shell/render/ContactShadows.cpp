@@ -55,6 +55,11 @@ std::optional<Ground> terrainUnder(const SceneView& view, glm::vec3 at) {
   return std::nullopt;
 }
 
+bool hasTerrain(const SceneView& view) {
+  return std::any_of(view.items.begin(), view.items.end(),
+                     [](const DrawItem& item) { return item.kind == DrawItem::Kind::Terrain; });
+}
+
 ShadowSpot spotFor(const SceneView& view, const DrawItem& item, const Footprint& f) {
   const glm::vec3 contact(item.model * glm::vec4(0.0f, f.contactY, 0.0f, 1.0f));
   const glm::vec3 scale(glm::length(glm::vec3(item.model[0])), 1.0f,
@@ -64,6 +69,8 @@ ShadowSpot spotFor(const SceneView& view, const DrawItem& item, const Footprint&
   if (const auto terrain = terrainUnder(view, contact)) {
     ground = *terrain;
     strength *= std::clamp(1.0f - (contact.y - ground.height) / kFadeHeight, 0.0f, 1.0f);
+  } else if (hasTerrain(view)) {
+    strength = 0.0f;  // over the drop beyond the terrain's edge: nothing near to fall on
   }
   // Lying on the ground, turned with the object's heading.
   const glm::vec3 up = glm::normalize(ground.normal);

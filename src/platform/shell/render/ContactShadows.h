@@ -16,7 +16,7 @@ struct ShadowSpot {
 };
 
 // The spots under every item that casts a shadow and has a footprint: on the terrain under
-// it, else on the plane its shape stands on.
+// it, else (where no terrain is drawn) on the plane its shape stands on.
 std::vector<ShadowSpot> contactShadows(const SceneView& view);
 
 class ShadowPass {

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/render/ShapeCatalog.h"
 #include "platform/shell/render/TerrainMesh.h"
+#include "platform/shell/render/TerrainSurround.h"
 #include "platform/terrain/Terrain.h"
 
 #include <cmath>
@@ -45,6 +46,7 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain)
     TerrainGeometry geometry = terrainGeometry(terrain);
     entry.gpu.mesh = std::make_unique<GpuMesh>(geometry.mesh);
     entry.gpu.chunks = std::move(geometry.chunks);
+    entry.gpu.surround = std::make_unique<GpuMesh>(terrainSurround(terrain));
     entry.version = terrain.version();
   }
   return entry.gpu;

@@ -21,10 +21,12 @@ class Terrain;
 
 namespace platform::shell {
 
-// A terrain on the GPU, with where each chunk's triangles are in its index list.
+// A terrain on the GPU, with where each chunk's triangles are in its index list, and what
+// lies beyond its edge.
 struct GpuTerrain {
   std::unique_ptr<GpuMesh> mesh;
   std::vector<TerrainChunk> chunks;
+  std::unique_ptr<GpuMesh> surround;
 };
 
 class GpuCache {

@@ -252,6 +252,8 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
       terrain.mesh->draw(chunk.skirts[level][side].first, chunk.skirts[level][side].count);
     }
   }
+  // After the ground it surrounds, which hides most of it.
+  terrain.surround->draw();
 }
 
 void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
