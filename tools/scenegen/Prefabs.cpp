@@ -110,11 +110,13 @@ Node rockField() {
                                                        {2.0, -2.3, 1.6, 220},
                                                        {-3.3, -0.4, 1.0, 300}}};
   int k = 0;
+  // Each rock is solid, so a car that runs in stops against it before the run ends.
   for (const auto& r : rocks)
     f.add(mesh("Rock" + std::to_string(++k), "rock", colour(0.42, 0.4, 0.38))
               .set("position", json::array({r[0], 0, r[1]}))
               .set("rotation", json::array({0, r[3], 0}))
-              .set("scale", r[2]));
+              .set("scale", r[2])
+              .with("SphereCollider", {{"radius", 0.65}, {"center", json::array({0, 0.45, 0})}}));
   return f;
 }
 

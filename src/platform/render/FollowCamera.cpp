@@ -1,11 +1,17 @@
 #include "platform/render/FollowCamera.h"
 
 #include "platform/core/Math.h"
+#include "platform/physics/ScenerySweep.h"
 #include "platform/runtime/Application.h"
+#include "platform/scene/Scene.h"
 
 #include <cmath>
 
 namespace platform {
+
+namespace {
+constexpr float kClearance = 0.45f;  // metres between the camera and what it must not enter
+}  // namespace
 
 void FollowCamera::describe(Registry& r) {
   r.add<FollowCamera>("FollowCamera")
@@ -24,9 +30,18 @@ void FollowCamera::afterFrame() {
   const float dt = app().clock().realFrameTime;
   const float blend = snap_ ? 1.0f : 1.0f - std::exp(-stiffness * dt);
   snap_ = false;
-  const glm::vec3 position = glm::mix(object().position(), desired, blend);
+  const glm::vec3 position = keptOutOfScenery(base + heading * glm::vec3(0.0f, lookOffset.y, 0.0f),
+                                              glm::mix(object().position(), desired, blend));
   object().setPosition(position);
   object().setRotation(lookRotation(base + heading * lookOffset - position));
+}
+
+// Drawn in from behind a rock or a hill to the near side of it, so the view never looks out
+// from inside one; it eases back out once the way is clear.
+glm::vec3 FollowCamera::keptOutOfScenery(glm::vec3 pivot, glm::vec3 wanted) {
+  PhysicsWorld* world = scene().physics();
+  if (!world) return wanted;
+  return pivot + (wanted - pivot) * clearShareOfSweep(*world, pivot, wanted, kClearance);
 }
 
 void OrbitCamera::describe(Registry& r) {

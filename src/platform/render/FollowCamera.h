@@ -1,5 +1,6 @@
 #pragma once
-// Keeps its object behind a target and looking at it, with some lag so the view feels smooth.
+// Keeps its object behind a target and looking at it, with some lag so the view feels smooth,
+// and out of the solid scenery between the two.
 // Presentation only: it follows on real time, so the view settles even while the game is
 // frozen.
 
@@ -20,6 +21,7 @@ class FollowCamera : public Component {
   void afterFrame() override;
 
  private:
+  glm::vec3 keptOutOfScenery(glm::vec3 pivot, glm::vec3 wanted);
   bool snap_ = true;
 };
 

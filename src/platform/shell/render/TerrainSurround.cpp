@@ -12,13 +12,13 @@ namespace platform::shell {
 
 namespace {
 
-constexpr float kCell = 50.0f;          // metres; the haze hides anything finer out there
-constexpr float kShore = 60.0f;         // open water between the cliff and the first hills
-constexpr float kHillRise = 260.0f;     // metres over which the hills reach their full height
-constexpr float kHillHeight = 70.0f;    // above the lake
-constexpr float kLakeBed = 8.0f;        // below the surface, where the ground dips under it
-constexpr int kCliffSamples = 4;        // terrain samples along one face of the cliff
-constexpr float kCliffSlump = 4.0f;     // metres the cliff's foot reaches out into the lake
+constexpr float kCell = 50.0f;        // metres; the haze hides anything finer out there
+constexpr float kShore = 60.0f;       // open water between the cliff and the first hills
+constexpr float kHillRise = 260.0f;   // metres over which the hills reach their full height
+constexpr float kHillHeight = 70.0f;  // above the lake
+constexpr float kLakeBed = 8.0f;      // below the surface, where the ground dips under it
+constexpr int kCliffSamples = 4;      // terrain samples along one face of the cliff
+constexpr float kCliffSlump = 4.0f;   // metres the cliff's foot reaches out into the lake
 const glm::vec3 kWater{0.14f, 0.34f, 0.5f};
 const glm::vec3 kCliffRock{0.46f, 0.42f, 0.37f};
 
@@ -81,10 +81,10 @@ void addLakeAndHills(MeshData& m, glm::vec2 size) {
       glm::vec3 normal(0.0f, 1.0f, 0.0f);
       if (!wet) {
         const float e = 5.0f;
-        const float hx = groundHeight(p + glm::vec2(e, 0.0f), size) -
-                         groundHeight(p - glm::vec2(e, 0.0f), size);
-        const float hz = groundHeight(p + glm::vec2(0.0f, e), size) -
-                         groundHeight(p - glm::vec2(0.0f, e), size);
+        const float hx =
+            groundHeight(p + glm::vec2(e, 0.0f), size) - groundHeight(p - glm::vec2(e, 0.0f), size);
+        const float hz =
+            groundHeight(p + glm::vec2(0.0f, e), size) - groundHeight(p - glm::vec2(0.0f, e), size);
         normal = glm::normalize(glm::vec3(-hx, 2.0f * e, -hz));
       }
       const float height = std::max(ground, -kLakeDepth);
