@@ -23,8 +23,8 @@ TEST_F(RockFieldTest, TheCarStopsAgainstTheRocksAndTheRunIsLost) {
   const glm::vec3 rocks = object("Levels/Level2/Hazards/Rocks2").position();
   platform::SceneObject& car = object("Cars/PlayerCar");
   // 25 m out along the way the car came, facing the field.
-  const glm::vec3 away = glm::normalize(glm::vec3(car.position().x - rocks.x, 0.0f,
-                                                  car.position().z - rocks.z));
+  const glm::vec3 away =
+      glm::normalize(glm::vec3(car.position().x - rocks.x, 0.0f, car.position().z - rocks.z));
   car.setPosition(rocks + away * 25.0f + glm::vec3(0.0f, 1.5f, 0.0f));
   car.setRotation(platform::lookRotation(-away));
   app().input().setHeld(platform::Key::Up, true);

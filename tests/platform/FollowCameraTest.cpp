@@ -65,7 +65,8 @@ TEST(FollowCamera, StaysOutOfSolidSceneryOnly) {
 }
 
 TEST(FollowCamera, EasesBackOutOnceTheWayIsClear) {
-  TestApp t(physicsScene(json::array({flatGround(), car(), camera(), sphere("Rock", kRock, 1.5f)})));
+  TestApp t(
+      physicsScene(json::array({flatGround(), car(), camera(), sphere("Rock", kRock, 1.5f)})));
   t.frames(30);
   ASSERT_GT(t.object("Camera").position().z, kRock.z);
   t.object("Rock").setActive(false);

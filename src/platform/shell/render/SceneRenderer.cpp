@@ -2,6 +2,8 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/runtime/Application.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/render/Frustum.h"
 #include "platform/shell/render/Shaders.h"
@@ -94,7 +96,10 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
                              content.camera->farPlane));
   glBindVertexArray(emptyVertexArray_);
   shadows_.draw(contactShadows(content), view, kFogDensity);
+  effects_.update(content, view.position, scene.app().clock().frameTime);
+  effectsPass_.drawSkidMarks(effects_.skidMarks(), view, kFogDensity);
   drawTransparent(content, view, air);
+  effectsPass_.drawParticles(effects_.particles(), view, air.horizon, kFogDensity);
   drawGlows(air.lights, view);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

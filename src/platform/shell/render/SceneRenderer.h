@@ -1,13 +1,16 @@
 #pragma once
 // Draws the scene through its active camera: sky, terrains, shapes, roads, lamps and their
-// glow, lit by the sun and the nearest point lights, fading into distance fog. Reads the scene
-// only. Needs a current OpenGL 3.3 context for its whole life.
+// glow and what the cars leave on the ground, lit by the sun and the nearest point lights,
+// fading into distance fog. Reads the scene only. Needs a current OpenGL 3.3 context for its
+// whole life.
 
 #include "platform/shell/gl/ShaderProgram.h"
 #include "platform/shell/render/CameraView.h"
 #include "platform/shell/render/ContactShadows.h"
+#include "platform/shell/render/EffectsPass.h"
 #include "platform/shell/render/Frustum.h"
 #include "platform/shell/render/GpuCache.h"
+#include "platform/shell/render/GroundEffects.h"
 #include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/SkyReach.h"
 
@@ -31,7 +34,10 @@ class SceneRenderer {
   // Draws into the current framebuffer, `viewport` pixels in size.
   void draw(const Scene& scene, glm::ivec2 viewport);
   // A new application: cached meshes of the old one's objects go.
-  void forgetObjects() { cache_.clearObjects(); }
+  void forgetObjects() {
+    cache_.clearObjects();
+    effects_.clear();
+  }
 
  private:
   struct Atmosphere {
@@ -55,6 +61,8 @@ class SceneRenderer {
   ShaderProgram sky_;
   ShaderProgram glow_;
   ShadowPass shadows_;
+  GroundEffects effects_;
+  EffectsPass effectsPass_;
   GpuCache cache_;
   GLuint emptyVertexArray_ = 0;  // for the passes that make their vertices in the shader
   ShaderProgram* current_ = nullptr;

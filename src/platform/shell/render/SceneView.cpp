@@ -7,7 +7,9 @@
 #include "platform/runtime/Application.h"
 #include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Scene.h"
+#include "platform/terrain/PathMesh.h"
 #include "platform/terrain/Terrain.h"
+#include "platform/vehicle/VehicleController.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,12 +18,21 @@ namespace platform::shell {
 namespace {
 
 struct Lookups {
-  explicit Lookups(const Registry& r) : filter(r), renderer(r), terrain(r), light(r) {}
+  explicit Lookups(const Registry& r)
+      : filter(r), renderer(r), terrain(r), light(r), car(r), road(r) {}
   ComponentLookup<MeshFilter> filter;
   ComponentLookup<MeshRenderer> renderer;
   ComponentLookup<Terrain> terrain;
   ComponentLookup<Light> light;
+  ComponentLookup<VehicleController> car;
+  ComponentLookup<PathMesh> road;
 };
+
+void addCarAndRoad(const Lookups& find, const SceneObject& object, SceneView& view) {
+  if (const VehicleController* car = find.car.live(object); car && car->switchedOn)
+    view.cars.push_back(car);
+  if (const PathMesh* road = find.road.live(object)) view.roads.push_back(road);
+}
 
 void addMesh(const Lookups& find, const SceneObject& object, SceneView& view) {
   const MeshFilter* filter = find.filter.live(object);
@@ -90,6 +101,7 @@ SceneView gatherScene(const Scene& scene) {
     addMesh(find, *object, view);
     addTerrain(find, *object, view);
     addLight(find, *object, view);
+    addCarAndRoad(find, *object, view);
   }
   return view;
 }

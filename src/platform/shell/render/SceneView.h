@@ -10,9 +10,11 @@
 namespace platform {
 class Camera;
 class MeshFilter;
+class PathMesh;
 class Scene;
 class SceneObject;
 class Terrain;
+class VehicleController;
 }  // namespace platform
 
 namespace platform::shell {
@@ -48,6 +50,8 @@ struct SceneView {
   std::vector<PointLight> lights;
   std::optional<SunLight> sun;
   const Camera* camera = nullptr;
+  std::vector<const VehicleController*> cars;  // switched on, for what they leave on the ground
+  std::vector<const PathMesh*> roads;
 };
 
 // Road meshes without a renderer of their own are drawn in this colour.
