@@ -5,6 +5,9 @@
 // finishing one while the next is prepared), and with each frame drawn to its end before the
 // next starts. For each: the median frames per second, the 99th percentile frame time, and the
 // rate over the whole run (which shows work left queued that a median would hide).
+// Then the cost of what the cars leave on the ground: the player's car drifts in circles on
+// the grass (dust, smoke and skid marks at their fullest) in short turns with the effects
+// shown and hidden, each frame finished, and the medians of the two are compared.
 
 #include "app/GameTypes.h"
 #include "app/console/ConsoleSession.h"
@@ -88,6 +91,42 @@ std::vector<double> measure(app::WindowHost& host, int frames, bool waitEachFram
   return ms;
 }
 
+// Drifting round and round beside the start, the effects shown and hidden by turns of
+// `turn` frames so that both see the same stretch of the run.
+void weighEffects(app::WindowHost& host, int frames) {
+  platform::Input& input = host.app().input();
+  input.setHeld(platform::Key::Up, true);
+  for (int i = 0; i < 180; ++i) host.runFrame(1.0 / 60.0);  // up to speed first
+  platform::shell::SceneRenderer& renderer = host.screen().sceneRenderer();
+  constexpr int kTurn = 20;
+  std::vector<double> shown, hidden;
+  size_t mostParticles = 0, mostStrips = 0;
+  host.window().finish();
+  for (int i = 0; i < frames; ++i) {
+    // Swung round with the handbrake, then caught again with the throttle, over and over.
+    const bool swing = i % 90 < 50;
+    input.setHeld(platform::Key::Left, swing);
+    input.setHeld(platform::Key::Space, swing);
+    const bool show = (i / kTurn) % 2 == 0;
+    renderer.showEffects(show);
+    const auto start = std::chrono::steady_clock::now();
+    host.runFrame(1.0 / 60.0);
+    host.window().finish();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    (show ? shown : hidden).push_back(ms);
+    mostParticles = std::max(mostParticles, renderer.effects().particles().size());
+    mostStrips = std::max(mostStrips, renderer.effects().skidMarks().size());
+  }
+  renderer.showEffects(true);
+  input.releaseAll();
+  const double with = percentile(shown, 0.5), without = percentile(hidden, 0.5);
+  std::printf(
+      "effects while drifting: median %.2f ms a frame shown, %.2f ms hidden: %+.1f%% "
+      "(up to %zu particles, %zu skid strips)\n",
+      with, without, 100.0 * (with - without) / without, mostParticles, mostStrips);
+}
+
 void report(const char* how, const Settings& s, const std::vector<double>& ms) {
   const double median = percentile(ms, 0.5);
   double total = 0.0;
@@ -127,6 +166,10 @@ int main(int argc, char** argv) {
     (void)host.setAutopilot(true);
     report("game loop", settings, measure(host, settings.frames, false));
     report("each frame finished", settings, measure(host, settings.frames, true));
+    // Again from the start of the race, which the straight run above has long left.
+    session.handle(R"({"cmd":"relaunch"})");
+    for (const std::string& line : kIntoTheRace) session.handle(line);
+    weighEffects(host, settings.frames);
   }
   std::filesystem::remove_all(data);
   return 0;

@@ -113,8 +113,9 @@ EffectsPass::Instances EffectsPass::makeInstances(int attributes, size_t capacit
   for (int a = 0; a < attributes; ++a) {
     const auto index = static_cast<GLuint>(a);
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(sizeof(glm::vec4) * static_cast<size_t>(a)));
+    glVertexAttribPointer(
+        index, 4, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(sizeof(glm::vec4) * static_cast<size_t>(a)));
     glVertexAttribDivisor(index, 1);
   }
   glBindVertexArray(0);
@@ -122,8 +123,7 @@ EffectsPass::Instances EffectsPass::makeInstances(int attributes, size_t capacit
   return i;
 }
 
-void EffectsPass::drawSkidMarks(const SkidMarks& marks, const CameraView& view,
-                                float fogDensity) {
+void EffectsPass::drawSkidMarks(const SkidMarks& marks, const CameraView& view, float fogDensity) {
   size_t n = 0;
   for (size_t i = 0; i < marks.size(); ++i) {
     const SkidStrip& s = marks[i];

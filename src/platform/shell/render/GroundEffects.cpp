@@ -15,14 +15,14 @@ namespace platform::shell {
 
 namespace {
 
-constexpr float kReach = 90.0f;         // metres from the camera; further away nobody sees it
-constexpr float kDustSpeed = 3.0f;      // m/s over the ground before wheels raise dust
-constexpr float kSkidSlip = 2.5f;       // m/s of tyre slide that marks the ground
-constexpr float kSmokeSlip = 5.0f;      // ... and that smokes on the road
-constexpr float kSkidStep = 0.35f;      // metres of track per strip
-constexpr float kHardKnock = 7.0f;      // m/s of speed lost in one frame
-constexpr float kSplashDepth = 0.6f;    // metres above the surface at which a car is in water
-constexpr float kTeleport = 6.0f;       // metres in a frame: put there, not driven there
+constexpr float kReach = 90.0f;       // metres from the camera; further away nobody sees it
+constexpr float kDustSpeed = 3.0f;    // m/s over the ground before wheels raise dust
+constexpr float kSkidSlip = 2.5f;     // m/s of tyre slide that marks the ground
+constexpr float kSmokeSlip = 5.0f;    // ... and that smokes on the road
+constexpr float kSkidStep = 0.35f;    // metres of track per strip
+constexpr float kHardKnock = 7.0f;    // m/s of speed lost in one frame
+constexpr float kSplashDepth = 0.6f;  // metres above the surface at which a car is in water
+constexpr float kTeleport = 6.0f;     // metres in a frame: put there, not driven there
 const glm::vec4 kGrassDust{0.62f, 0.57f, 0.43f, 0.42f};
 const glm::vec4 kMudDust{0.36f, 0.28f, 0.19f, 0.5f};
 const glm::vec4 kSandDust{0.82f, 0.72f, 0.52f, 0.45f};
@@ -134,9 +134,8 @@ void GroundEffects::follow(const SceneView& scene, const VehicleController& car,
     return;
   }
   if (track.known && glm::length(velocity - track.velocity) > kHardKnock) {
-    const glm::vec3 heading = glm::length(track.velocity) > 0.1f
-                                  ? glm::normalize(track.velocity)
-                                  : object.forward();
+    const glm::vec3 heading =
+        glm::length(track.velocity) > 0.1f ? glm::normalize(track.velocity) : object.forward();
     sparks(position + heading * 1.9f + glm::vec3(0.0f, 0.3f, 0.0f), track.velocity - velocity);
   }
   const std::optional<float> water = waterUnder(scene, position);
@@ -149,8 +148,8 @@ void GroundEffects::follow(const SceneView& scene, const VehicleController& car,
       track.wheels[static_cast<size_t>(i)].sliding = false;
       continue;
     }
-    const bool offRoad = contact.surface != SurfaceKind::Road ||
-                         offEveryRoad(position, contact.point, scene.roads);
+    const bool offRoad =
+        contact.surface != SurfaceKind::Road || offEveryRoad(position, contact.point, scene.roads);
     wheelStep(contact, offRoad, velocity, track.wheels[static_cast<size_t>(i)], dt);
   }
   track.position = position;

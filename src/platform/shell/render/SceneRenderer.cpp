@@ -96,10 +96,13 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
                              content.camera->farPlane));
   glBindVertexArray(emptyVertexArray_);
   shadows_.draw(contactShadows(content), view, kFogDensity);
-  effects_.update(content, view.position, scene.app().clock().frameTime);
-  effectsPass_.drawSkidMarks(effects_.skidMarks(), view, kFogDensity);
+  if (effectsShown_) {
+    effects_.update(content, view.position, scene.app().clock().frameTime);
+    effectsPass_.drawSkidMarks(effects_.skidMarks(), view, kFogDensity);
+  }
   drawTransparent(content, view, air);
-  effectsPass_.drawParticles(effects_.particles(), view, air.horizon, kFogDensity);
+  if (effectsShown_)
+    effectsPass_.drawParticles(effects_.particles(), view, air.horizon, kFogDensity);
   drawGlows(air.lights, view);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -34,6 +34,10 @@ class SceneRenderer {
   // Draws into the current framebuffer, `viewport` pixels in size.
   void draw(const Scene& scene, glm::ivec2 viewport);
   // A new application: cached meshes of the old one's objects go.
+  // Whether what the cars leave on the ground is worked out and drawn (on unless switched off,
+  // as a benchmark does to weigh it).
+  void showEffects(bool on) { effectsShown_ = on; }
+  const GroundEffects& effects() const { return effects_; }
   void forgetObjects() {
     cache_.clearObjects();
     effects_.clear();
@@ -63,6 +67,7 @@ class SceneRenderer {
   ShadowPass shadows_;
   GroundEffects effects_;
   EffectsPass effectsPass_;
+  bool effectsShown_ = true;
   GpuCache cache_;
   GLuint emptyVertexArray_ = 0;  // for the passes that make their vertices in the shader
   ShaderProgram* current_ = nullptr;

@@ -65,6 +65,8 @@ class GameScreen {
   // A new application: nothing of the old one's objects is kept.
   void forgetApplication();
 
+  SceneRenderer& sceneRenderer() { return scene_; }
+
  private:
   void drawScene(Application& app, glm::ivec2 pixels);
   void drawUi(Application& app, glm::vec2 screen);
