@@ -72,19 +72,6 @@ void main() {
 }
 )";
 
-void bindForBlending() {
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-}
-
-void unbindBlending() {
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glBindVertexArray(0);
-}
-
 }  // namespace
 
 EffectsPass::EffectsPass()
@@ -139,18 +126,11 @@ void EffectsPass::drawSkidMarks(const SkidMarks& marks, const CameraView& view, 
   skidProgram_.set("uViewProjection", view.viewProjection());
   skidProgram_.set("uCameraPosition", view.position);
   skidProgram_.set("uFogDensity", fogDensity);
-  glBindBuffer(GL_ARRAY_BUFFER, skids_.buffer);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * 3 * sizeof(glm::vec4)),
-                  skidData_.data());
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  bindForBlending();
   // Over the ground and the roads laid on it, as the contact shadows are.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-2.0f, -8.0f);
-  glBindVertexArray(skids_.vao);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(n));
+  drawQuads(skids_, skidData_.data(), 3, n);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  unbindBlending();
 }
 
 void EffectsPass::drawParticles(const ParticlePool& pool, const CameraView& view,
@@ -168,14 +148,25 @@ void EffectsPass::drawParticles(const ParticlePool& pool, const CameraView& view
   particleProgram_.set("uCameraPosition", view.position);
   particleProgram_.set("uFogDensity", fogDensity);
   particleProgram_.set("uFogColour", fogColour);
-  glBindBuffer(GL_ARRAY_BUFFER, particles_.buffer);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(n * 2 * sizeof(glm::vec4)),
-                  particleData_.data());
+  drawQuads(particles_, particleData_.data(), 2, n);
+}
+
+// Uploads `n` instances of `attributes` vec4s each and blends a quad over the frame for each.
+void EffectsPass::drawQuads(const Instances& instances, const glm::vec4* data, int attributes,
+                            size_t n) {
+  const size_t bytes = n * static_cast<size_t>(attributes) * sizeof(glm::vec4);
+  glBindBuffer(GL_ARRAY_BUFFER, instances.buffer);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  bindForBlending();
-  glBindVertexArray(particles_.vao);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(instances.vao);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(n));
-  unbindBlending();
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
 }
 
 }  // namespace platform::shell

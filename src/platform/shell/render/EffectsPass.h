@@ -30,6 +30,8 @@ class EffectsPass {
     GLuint vao = 0, buffer = 0;
   };
   static Instances makeInstances(int attributes, size_t capacity);
+  static void drawQuads(const Instances& instances, const glm::vec4* data, int attributes,
+                        size_t n);
 
   ShaderProgram skidProgram_;
   ShaderProgram particleProgram_;
