@@ -44,8 +44,7 @@ struct Drive {
   void frames(int n, float dt = kFrame) {
     for (int i = 0; i < n; ++i) {
       t.frames(1, dt);
-      effects.update(gatherScene(t.scene()), t.object("Car").position() + glm::vec3(0, 3, -7),
-                     dt);
+      effects.update(gatherScene(t.scene()), t.object("Car").position() + glm::vec3(0, 3, -7), dt);
     }
   }
   TestApp t;
@@ -86,12 +85,12 @@ TEST(GroundEffects, ASlideLaysSkidMarksThatFadeAway) {
 }
 
 TEST(GroundEffects, ACarDroppedIntoWaterSplashes) {
-  const json pool = {{"name", "Pool"},
-                     {"position", {0, 0.05, -1150}},
-                     {"scale", {10, 1, 10}},
-                     {"components",
-                      {{{"type", "MeshFilter"}, {"fields", {{"shape", "water"}}}},
-                       {{"type", "MeshRenderer"}}}}};
+  const json pool = {
+      {"name", "Pool"},
+      {"position", {0, 0.05, -1150}},
+      {"scale", {10, 1, 10}},
+      {"components",
+       {{{"type", "MeshFilter"}, {"fields", {{"shape", "water"}}}}, {{"type", "MeshRenderer"}}}}};
   Drive d(json::array({longFlatGround(), pool, jeep("Car", {0, 4, -1150})}));
   d.frames(20);
   EXPECT_EQ(d.effects.particles().size(), 0u) << "still in the air";
@@ -100,9 +99,10 @@ TEST(GroundEffects, ACarDroppedIntoWaterSplashes) {
 }
 
 TEST(GroundEffects, AHardKnockStrikesSparks) {
-  const json wall = {{"name", "Wall"},
-                     {"position", {0, 1, -1100}},
-                     {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {20, 2, 1}}}}}}}};
+  const json wall = {
+      {"name", "Wall"},
+      {"position", {0, 1, -1100}},
+      {"components", {{{"type", "BoxCollider"}, {"fields", {{"size", {20, 2, 1}}}}}}}};
   Drive d(json::array({longFlatGround(), road(0.0f), wall, jeep("Car", kLongRunStart)}));
   d.car().throttleInput = 1.0f;
   size_t most = 0;
