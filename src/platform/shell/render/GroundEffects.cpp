@@ -182,8 +182,9 @@ void GroundEffects::wheelStep(const WheelContact& contact, bool offRoad, glm::ve
     p.position = contact.point + contact.normal * 0.15f + randomSpread(0.2f);
     p.velocity = -carVelocity * 0.12f + randomSpread(0.8f) + contact.normal * random(0.4f, 1.2f);
     p.colour = colour;
-    p.size = random(0.45f, 0.8f);
-    p.growth = random(0.9f, 1.6f);
+    // Kept small: a software rasteriser pays for every blended pixel of a puff.
+    p.size = random(0.4f, 0.7f);
+    p.growth = random(0.6f, 1.1f);
     p.gravity = -0.02f;
     p.drag = 1.4f;
     p.life = random(1.2f, 2.0f);
