@@ -166,9 +166,11 @@ int main(int argc, char** argv) {
     (void)host.setAutopilot(true);
     report("game loop", settings, measure(host, settings.frames, false));
     report("each frame finished", settings, measure(host, settings.frames, true));
-    // Again from the start of the race, which the straight run above has long left.
-    session.handle(R"({"cmd":"relaunch"})");
-    for (const std::string& line : kIntoTheRace) session.handle(line);
+    // Again from the start of the race, driven by hand this time.
+    (void)host.setAutopilot(false);
+    app::ConsoleSession(host).handle(R"({"cmd":"relaunch"})");
+    enterTheRace(host);
+    platform::Autopilot::engage(host.app().scene(), false);
     weighEffects(host, settings.frames);
   }
   std::filesystem::remove_all(data);
