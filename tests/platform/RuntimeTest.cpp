@@ -61,6 +61,33 @@ class Probe : public Component {
 class Early : public Probe {};
 class Late : public Probe {};
 
+// Notes its owner when the sequence frame holding it is destroyed.
+struct FrameGuard {
+  Probe& owner;
+  ~FrameGuard() { owner.note("guard"); }
+};
+
+// Sequences that switch off or remove their own object before waiting, and an onDisable that
+// removes an object further up (by path) while a removal is under way.
+class SelfStopper : public Probe {
+ public:
+  std::string removeOnDisable;
+  Sequence stopThenWait(bool removeSelf) {
+    const FrameGuard guard{*this};
+    if (removeSelf) {
+      scene().remove(object());
+    } else {
+      object().setActive(false);
+    }
+    co_await wait(0.1f);
+    note("resumed");
+  }
+  void onDisable() override {
+    Probe::onDisable();
+    if (SceneObject* o = scene().findByPath(removeOnDisable)) scene().remove(*o);
+  }
+};
+
 void registerProbes(Registry& r) {
   r.add<Probe>("Probe")
       .field("label", &Probe::label)
@@ -70,6 +97,9 @@ void registerProbes(Registry& r) {
       .op<&Probe::Pong>("Pong");
   r.add<Early>("Early", -10).field("label", &Early::label);
   r.add<Late>("Late", 10).field("label", &Late::label);
+  r.add<SelfStopper>("SelfStopper")
+      .field("label", &SelfStopper::label)
+      .field("removeOnDisable", &SelfStopper::removeOnDisable);
 }
 
 json probe(const std::string& label, json extra = json::object()) {
@@ -200,6 +230,65 @@ TEST(Sequences, AreDroppedWhenTheirOwnerIsDeactivated) {
   lines(t).clear();
   t.frames(10);
   EXPECT_EQ(lines(t), (std::vector<std::string>{"a:ping@7"}));
+}
+
+TEST(Sequences, ThatSwitchOffOrRemoveTheirOwnObjectAreDroppedAtTheirWait) {
+  for (const bool removeSelf : {false, true}) {
+    SCOPED_TRACE(removeSelf ? "removes its object" : "switches its object off");
+    TestApp t(
+        withObjects(json::array({{{"name", "A"}, {"components", {{{"type", "SelfStopper"}}}}}})));
+    t.frames(1);
+    lines(t).clear();
+    t.object("A").get<SelfStopper>()->stopThenWait(removeSelf);
+    EXPECT_EQ(t->scheduler().pendingSequences(), 0u);
+    EXPECT_EQ(lines(t), (std::vector<std::string>{"p:disable@1", "p:guard@1"}))
+        << "the frame's locals are destroyed at the wait, while the object still exists";
+    t.frames(20);
+    EXPECT_EQ(std::count(lines(t).begin(), lines(t).end(), "p:guard@1"), 1);
+    EXPECT_EQ(lines(t).size(), 2u) << "nothing resumes";
+  }
+}
+
+TEST(Removal, OfAnAncestorFromAnOnDisableDuringARemovalIsSafe) {
+  // G/P/C, where C's onDisable removes G; the removal starts at C or at P.
+  for (const std::string start : {"G/P/C", "G/P"}) {
+    SCOPED_TRACE(start);
+    const json c = {
+        {"name", "C"},
+        {"components",
+         {{{"type", "SelfStopper"}, {"fields", {{"label", "c"}, {"removeOnDisable", "G"}}}}}}};
+    const json p = {{"name", "P"}, {"children", json::array({c})}};
+    const json g = {{"name", "G"}, {"components", {probe("g")}}, {"children", json::array({p})}};
+    TestApp t(withObjects(json::array({g, {{"name", "Other"}}})));
+    t.frames(1);
+    lines(t).clear();
+    t.scene().remove(t.object(start));
+    EXPECT_EQ(t.scene().findByPath("G"), nullptr);
+    EXPECT_EQ(t.scene().findByPath("G/P/C"), nullptr);
+    t.frames(2);
+    EXPECT_EQ(t->classWide<Trace>().destroyed, 2);
+    ASSERT_EQ(t.scene().objects().size(), 1u);
+    EXPECT_EQ(t.scene().objects()[0]->name(), "Other");
+    EXPECT_EQ(lines(t), (std::vector<std::string>{"c:disable@1", "g:disable@1"}));
+  }
+}
+
+TEST(Removal, ObjectsCreatedUnderARemovedParentNeverJoinTheScene) {
+  TestApp t(withObjects(json::array({{{"name", "P"}}, {{"name", "Other"}}})));
+  t.frames(1);
+  SceneObject& parent = t.object("P");
+  t.scene().remove(parent);
+  SceneObject& late = t.scene().createObject("Late", &parent);
+  late.add(typeid(Probe));
+  EXPECT_TRUE(late.removed());
+  EXPECT_FALSE(ObjectRef(&late).present());
+  EXPECT_EQ(t.scene().findByPath("P/Late"), nullptr);
+  ASSERT_FALSE(t->log().pending().empty());
+  EXPECT_EQ(t->log().pending().back().level, LogLevel::Error);
+  t.frames(2);
+  for (const SceneObject* o : t.scene().objects()) EXPECT_EQ(o->name(), "Other");
+  EXPECT_EQ(t.scene().objects().size(), 1u);
+  EXPECT_TRUE(lines(t).empty()) << "its component was never created";
 }
 
 TEST(Removal, MakesReferencesAbsentAtOnceAndFreesAtTheEndOfTheFrame) {

@@ -10,7 +10,8 @@
 namespace platform {
 
 void WaitSeconds::await_suspend(std::coroutine_handle<> handle) const {
-  scheduler->suspend(handle, *owner, seconds);
+  // Destroying the frame ends this awaiter too: nothing may follow it here.
+  if (!scheduler->suspend(handle, *owner, seconds)) handle.destroy();
 }
 
 Scheduler::~Scheduler() {
@@ -42,10 +43,15 @@ void Scheduler::runDueCalls() {
   }
 }
 
-void Scheduler::suspend(std::coroutine_handle<> handle, Component& owner, float seconds) {
+bool Scheduler::suspend(std::coroutine_handle<> handle, Component& owner, float seconds) {
+  // A sequence that switched off or removed its own object waits for nothing: it is dropped
+  // now, while the object is still in memory for its locals' destructors.
+  const SceneObject& object = owner.object();
+  if (object.removed() || !object.activeInHierarchy()) return false;
   ++owner.pendingSequences_;
   sequences_.push_back(
       {dueAt(seconds), nextOrder_++, clock_.frame, ObjectRef(&owner.object()), &owner, handle});
+  return true;
 }
 
 void Scheduler::release(Waiting& w) {

@@ -26,7 +26,8 @@ class Scheduler {
   void schedule(Component& component, const OpInfo& op, float seconds);
   void runDueCalls();
 
-  void suspend(std::coroutine_handle<> handle, Component& owner, float seconds);
+  // False when the owner's object is removed or inactive: the caller drops the sequence.
+  bool suspend(std::coroutine_handle<> handle, Component& owner, float seconds);
   void runDueSequences();
   void dropSequencesOf(Component& owner);
 

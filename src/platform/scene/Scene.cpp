@@ -39,6 +39,16 @@ SceneObject& Scene::createObject(std::string name, SceneObject* parent, bool act
   o.activeSelf_ = active;
   o.parent_ = parent;
   o.activeInHierarchy_ = active && (!parent || parent->activeInHierarchy_);
+  if (parent && parent->removed_) {
+    // Born absent: it never joins the scene's lists and is freed with its parent.
+    app_->log().error("object " + o.name_ + " created under the removed " + parent->name_ +
+                      " is removed with it");
+    app_->objectTable().markRemoved(o.handle_, o.hierarchyPath());
+    o.removed_ = true;
+    o.activeInHierarchy_ = false;
+    parent->children_.push_back(std::move(object));
+    return o;
+  }
   if (parent) {
     parent->children_.push_back(std::move(object));
   } else {
@@ -178,6 +188,9 @@ void Scene::remove(SceneObject& object) {
   if (object.removed_) return;
   const ScratchLists<SceneObject*>::Lease subtree(objectScratch_);
   collectSubtree(object, *subtree);
+  // An onDisable may remove an ancestor while a removal below it runs: what is already
+  // removed has been dealt with.
+  std::erase_if(*subtree, [](const SceneObject* o) { return o->removed_; });
   for (SceneObject* o : *subtree) {
     app_->objectTable().markRemoved(o->handle_, o->hierarchyPath());
     o->removed_ = true;
