@@ -105,6 +105,8 @@ int32_t GUIManager::bestOwnedJeep() const {
 }
 
 void GUIManager::garageDisplayStep() {
+  // A value set from outside (the console) is brought into range before any arithmetic on it.
+  JeepButtonCounter = std::clamp(JeepButtonCounter, 1, 5);
   setActive(nextButton, JeepButtonCounter <= 4);
   setActive(previousButton, JeepButtonCounter >= 2);
   // After restoring jeep 5 the model "after" it does not exist: entry() makes that one

@@ -49,6 +49,24 @@ TEST_F(StoredValuesTest, TheGarageAndTheRestartReadJeepsAndLevelsWithinRange) {
   }
 }
 
+TEST_F(StoredValuesTest, AFarSelectedJeepSetFromOutsideIsBroughtIntoRange) {
+  // As a console `set` of GUIManager.JeepButtonCounter does, in the garage and before a restart.
+  for (const int32_t far : {kMin, kMin + 1, -1, 0, 6, kMax}) {
+    SCOPED_TRACE(far);
+    const int32_t nearest = far < 1 ? 1 : 5;
+    launch({{"LockLevel", 5}});  // every jeep owned, so that the restart races the one selected
+    frames(1);
+    gui().JeepButtonCounter = far;
+    frames(1);
+    EXPECT_EQ(gui().JeepButtonCounter, nearest);
+    EXPECT_EQ(stored("SelectedPlayerCar"), nearest);
+    gui().JeepButtonCounter = far;
+    call(gui(), "OnRestarttime");
+    ASSERT_TRUE(runUntil(MainStates::GAME));
+    EXPECT_EQ(gui().JeepButtonCounter, nearest);
+  }
+}
+
 struct PointsRow {
   int32_t total;  // stored before
   int32_t best;
