@@ -44,7 +44,7 @@ void GUIManager::levelcomplwtwspeebss() {
   setSoundState(app(), 0);
   if (iscomplete) {
     iscomplete = false;
-    schedule("Ontimeinvoke", 0.0f);
+    freezeNextFrame();
   }
   float& runScore = StaticClass::Score(app());
   runScore += kCompletionPoints;

@@ -194,12 +194,19 @@ class GUIManager : public platform::Component, public RaceFlow {
   int32_t bestOwnedJeep() const;
   void showOnly(const ObjectRef& panel);
   void showBannerIfHidden();
+  // The freeze of a pause, a loss or a completion comes a frame later; a button that leaves
+  // that screen in between (resume, continue, restart, menu) withdraws it, or the game would
+  // stay frozen under what the button started.
+  void freezeNextFrame();
+  void withdrawFreezes();
   MainStates state() const;
   void setState(MainStates s);
 
   float timerss = 0.0f;
   bool completionStarted_ = false;
   float finishSeconds_ = 0.0f;  // elapsed when the finish was reached
+  int32_t freezesScheduled_ = 0;
+  int32_t freezesWithdrawn_ = 0;
 };
 
 }  // namespace game

@@ -41,7 +41,7 @@ void GUIManager::overrring() {
   if (isgameover) {
     adverts().showInterstitial();
     isgameover = false;
-    schedule("Ontimeinvoke", 0.0f);
+    freezeNextFrame();
   }
 }
 
@@ -50,6 +50,7 @@ void GUIManager::RewardedVideo() {
 }
 
 void GUIManager::contin() {
+  withdrawFreezes();
   setActive(platform::entry(opponentcars, 0), false);
   setActive(platform::entry(opponentcars, 1), false);
   if (Colliderrrrrover* car = Colliderrrrrover::Instance(app())) car->congame();
@@ -68,6 +69,7 @@ void GUIManager::cint() {
 }
 
 void GUIManager::OnRestart() {
+  withdrawFreezes();
   setTimeScale(1.0f);
   schedule("OnRestarttime", kRestartDelay);
 }

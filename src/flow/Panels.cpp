@@ -122,6 +122,7 @@ void GUIManager::No() {
 }
 
 void GUIManager::OnResume() {
+  withdrawFreezes();
   setTimeScale(1.0f);
   setState(MainStates::GAME);
   setSoundState(app(), 1);
@@ -132,14 +133,29 @@ void GUIManager::OnPause() {
   setState(MainStates::PAUSE);
   adverts().showVideo();
   log().info("paused");
+  freezeNextFrame();
+}
+
+void GUIManager::freezeNextFrame() {
+  ++freezesScheduled_;
   schedule("Ontimeinvoke", 0.0f);
 }
 
+void GUIManager::withdrawFreezes() {
+  freezesWithdrawn_ = freezesScheduled_;
+}
+
 void GUIManager::Ontimeinvoke() {
+  if (freezesScheduled_ > 0) --freezesScheduled_;
+  if (freezesWithdrawn_ > 0) {
+    --freezesWithdrawn_;
+    return;
+  }
   setTimeScale(0.0f);
 }
 
 void GUIManager::OnMenu() {
+  withdrawFreezes();
   if (Changecam* cams = Changecam::Instance(app())) cams->camIndex = kCamerasUntouched;
   setActive(mainmenuecam, true);
   setActive(gameHUDObj, false);
