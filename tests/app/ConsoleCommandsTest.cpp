@@ -190,6 +190,48 @@ TEST(ConsoleCommands, BadLinesAreRefusedAndTheGameGoesOn) {
   EXPECT_EQ(console.get("#Car.Probe.frames"), 1);
 }
 
+std::string nested(const std::string& open, size_t depth, const std::string& close) {
+  std::string text;
+  for (size_t i = 0; i < depth; ++i) text += open;
+  for (size_t i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+TEST(ConsoleCommands, LinesBeyondTheLimitsAreRefusedBeforeParsing) {
+  struct Row {
+    std::string line;
+    std::string error;  // part of the reply's error, or empty where the line is within limits
+  };
+  const std::string tooDeep = "the line nests arrays and objects deeper than 64 levels";
+  const std::string tooLong = "the line is longer than 1048576 bytes";
+  const std::string padding(150 * 1024, 'x');
+  const std::vector<Row> rows = {
+      {R"({"cmd":"frame","keys":)" + nested("[", 63, "]") + "}", "unknown key"},
+      {R"({"cmd":"frame","keys":)" + nested("[", 64, "]") + "}", tooDeep},
+      {R"({"cmd":"frame","keys":)" + nested("[", 50000, "]") + "}", tooDeep},
+      {R"({"cmd":"frame","hold":)" + nested("[", 50000, "]") + "}", tooDeep},
+      {R"({"cmd":"frame","until":)" + nested(R"({"path":)", 50000, "}") + "}", tooDeep},
+      {R"({"cmd":"frame","x":)" + nested("[", 30000, "") + "}", tooDeep},
+      {R"({"cmd":"frame","note":")" + nested("[", 5000, "") + R"("})", ""},
+      {R"({"cmd":"frame","note":"\")" + nested("{", 5000, "") + R"("})", ""},
+      {R"({"cmd":"frame","note":")" + padding + R"("})", ""},
+      {R"({"cmd":"frame","note":")" + std::string(1 << 20, 'x') + R"("})", tooLong},
+  };
+  Console console;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line.substr(0, 60) + "... (" + std::to_string(row.line.size()) + " bytes)");
+    const json reply = console.sendLine(row.line);
+    if (row.error.empty()) {
+      EXPECT_EQ(reply["ok"], true) << reply.dump().substr(0, 200);
+    } else {
+      EXPECT_EQ(reply["ok"], false);
+      EXPECT_NE(reply.value("error", "").find(row.error), std::string::npos)
+          << reply.dump().substr(0, 200);
+    }
+  }
+  EXPECT_FALSE(console.session().finished());
+}
+
 TEST(ConsoleCommands, HeadlessRefusalsSayWhy) {
   Console console;
   EXPECT_EQ(console.send({{"cmd", "screenshot"}, {"file", "a.png"}})["error"],

@@ -47,6 +47,21 @@ TEST(ConsoleDriver, AnswersEveryLineUntilQuit) {
   EXPECT_EQ(console.app().clock().frame, 2u);  // the line after quit never ran
 }
 
+TEST(ConsoleDriver, ALineOverTheLimitIsDroppedAsItIsReadAndTheNextOneAnswered) {
+  Console console;
+  std::istringstream in("{\"cmd\":\"frame\",\"note\":\"" + std::string(3 << 20, 'x') +
+                        "\"}\n{\"cmd\":\"frame\"}\n" + std::string(2 << 20, '['));
+  std::ostringstream out;
+  EXPECT_EQ(app::runConsole(console.host(), in, out), 0);
+  const auto replies = replyLines(out.str());
+  ASSERT_EQ(replies.size(), 3u);
+  EXPECT_EQ(replies[0]["ok"], false);
+  EXPECT_NE(replies[0]["error"].get<std::string>().find("longer than 1048576 bytes"),
+            std::string::npos);
+  EXPECT_EQ(replies[1]["frame"], 1);
+  EXPECT_EQ(replies[2]["ok"], false) << "a last line without its newline counts as well";
+}
+
 // A scene of platform types only, for the real program.
 std::filesystem::path writeProgramAssets(const std::filesystem::path& root) {
   const auto assets = root / "assets";

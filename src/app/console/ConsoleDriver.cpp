@@ -1,6 +1,7 @@
 #include "app/console/ConsoleDriver.h"
 
 #include "app/console/ConsoleSession.h"
+#include "app/console/LineLimits.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@ namespace app {
 int runConsole(AppHost& host, std::istream& in, std::ostream& out) {
   ConsoleSession session(host);
   std::string line;
-  while (!session.finished() && std::getline(in, line)) {
+  while (!session.finished() && readBoundedLine(in, line)) {
     out << session.handle(line) << '\n';
     out.flush();
     if (!out) break;  // nobody reads the replies any more

@@ -2,6 +2,7 @@
 
 #include "app/console/ConsoleCommands.h"
 #include "app/console/ConsoleError.h"
+#include "app/console/LineLimits.h"
 
 #include <algorithm>
 
@@ -23,6 +24,7 @@ bool blank(std::string_view line) {
 json parseLine(std::string_view line) {
   if (blank(line))
     throw ConsoleError("empty line: expected a JSON object such as {\"cmd\": \"state\"}");
+  if (const auto refusal = lineLimitError(line)) throw ConsoleError(*refusal);
   try {
     return json::parse(line);
   } catch (const json::parse_error& e) {

@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "app/Program.h"
 #include "app/console/ConsoleSession.h"
+#include "app/console/LineLimits.h"
 #include "app/window/WindowHost.h"
 #include "platform/shell/window/WindowSettings.h"
 
@@ -104,7 +105,7 @@ int runScriptInWindow(const app::Options& options, std::ostream& out, std::ostre
   if (!host) return kStartFailed;
   app::ConsoleSession session(*host);
   std::string line;
-  while (!session.finished() && !host->closeRequested() && std::getline(script, line)) {
+  while (!session.finished() && !host->closeRequested() && readBoundedLine(script, line)) {
     out << session.handle(line) << '\n';
     out.flush();
   }
