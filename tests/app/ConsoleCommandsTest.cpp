@@ -144,6 +144,9 @@ TEST(ConsoleCommands, BadLinesAreRefusedAndTheGameGoesOn) {
       R"({"cmd":"set","path":"#HUD.Animator.nos","value":1.5})",
       R"({"cmd":"set","path":"StaticClass.score","value":"high"})",
       R"({"cmd":"set","path":"GameManager.mainstate","value":"FLYING"})",
+      R"({"cmd":"set","path":"GameManager.mainstate","value":99})",
+      R"({"cmd":"set","path":"GameManager.mainstate","value":-1})",
+      R"({"cmd":"set","path":"GameManager.mainstate","value":4294967296})",
       // frames
       R"({"cmd":"frame","keys":["Jump"]})",
       R"({"cmd":"frame","hold":"Up"})",

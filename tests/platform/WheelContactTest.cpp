@@ -2,6 +2,8 @@
 // ground it is.
 
 #include "VehicleScenes.h"
+#include "platform/scenefile/SceneError.h"
+#include "platform/vehicle/SurfaceMap.h"
 #include "platform/vehicle/VehicleController.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WheelSurface, AnUnknownKindReadsAsGrass) {
   json road = roadWithMud();
   road["components"][1]["fields"]["patches"][0]["kind"] = 9;
-  TestApp t(physicsScene(json::array({flatGround(), road, jeep("Car", {0, 1.2, 100})})));
+  EXPECT_THROW(TestApp(physicsScene(json::array({flatGround(), road, jeep("Car", {0, 1.2, 100})}))),
+               SceneLoadFailed)
+      << "a scene file cannot name one";
+  TestApp t(physicsScene(json::array({flatGround(), roadWithMud(), jeep("Car", {0, 1.2, 100})})));
+  t.object("Road").get<SurfaceMap>()->patches[0].kind = static_cast<SurfaceKind>(9);
   t.frames(30);
   EXPECT_EQ(controller(t).wheelContact(0).surface, SurfaceKind::Grass);
 }

@@ -119,10 +119,12 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
       return fail("unknown value \"" + s + "\"");
     }
     if (j.is_number_integer()) {
-      const auto v = j.get<long long>();
-      if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        return fail("value out of range");
-      out = static_cast<E>(v);
+      // Only the values that have a name: the game switches over them.
+      // The parser reads every integer from 0 up as unsigned.
+      if (!j.is_number_unsigned() || j.get<unsigned long long>() >= names.size())
+        return fail("value " + j.dump() + " is out of range 0 to " +
+                    std::to_string(names.size() - 1));
+      out = static_cast<E>(j.get<unsigned long long>());
       return {};
     }
     return fail("expected a name or an integer");
