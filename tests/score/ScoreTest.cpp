@@ -3,6 +3,8 @@
 #include "score/StaticClass.h"
 #include "support/GameSceneFixture.h"
 
+#include <limits>
+
 namespace flow_tests {
 namespace {
 
@@ -59,7 +61,18 @@ TEST_F(ScoreTest, TotalPointsFollowTheStoreEveryFrame) {
 TEST_F(ScoreTest, RunScoreLabelsHaveAtLeastTwoDigits) {
   frames(1);
   for (const auto& [score, shown] : std::vector<std::pair<float, std::string>>{
-           {0.0f, "00"}, {7.4f, "07"}, {750.0f, "750"}, {1050.0f, "1050"}, {2.5f, "03"}}) {
+           {0.0f, "00"},
+           {7.4f, "07"},
+           {750.0f, "750"},
+           {1050.0f, "1050"},
+           {2.5f, "03"},
+           {-2.5f, "-03"},
+           // Values only a console `set` gives: held at the ends of the range, never undefined.
+           {3.3e38f, "9223372036854775807"},
+           {-3.3e38f, "-9223372036854775808"},
+           {std::numeric_limits<float>::infinity(), "9223372036854775807"},
+           {-std::numeric_limits<float>::infinity(), "-9223372036854775808"},
+           {std::numeric_limits<float>::quiet_NaN(), "00"}}) {
     game::StaticClass::Score(app()) = score;
     frames(1);
     EXPECT_EQ(text(scores().DisScore), shown);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -69,6 +70,11 @@ int32_t truncateToInt(double value) {
 }
 
 long long roundHalfAway(double value) {
+  // llround of a value beyond the range is unspecified; 2^63 is exact as a double.
+  constexpr double kTwoTo63 = 9223372036854775808.0;
+  if (std::isnan(value)) return 0;
+  if (value >= kTwoTo63) return std::numeric_limits<long long>::max();
+  if (value <= -kTwoTo63) return std::numeric_limits<long long>::min();
   return static_cast<long long>(std::llround(value));
 }
 
@@ -76,7 +82,8 @@ std::string twoDigit(double value) {
   const long long n = roundHalfAway(value);
   char buf[32];
   if (n < 0) {
-    std::snprintf(buf, sizeof buf, "-%02lld", -n);
+    // Negated unsigned, which LLONG_MIN survives.
+    std::snprintf(buf, sizeof buf, "-%02llu", 0ULL - static_cast<unsigned long long>(n));
   } else {
     std::snprintf(buf, sizeof buf, "%02lld", n);
   }

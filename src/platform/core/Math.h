@@ -25,7 +25,7 @@ glm::vec3 toEulerDegrees(glm::quat q);
 // Drops the fraction (toward zero), held within the 32-bit range (NaN gives 0).
 int32_t truncateToInt(double value);
 
-// Rounds halves away from zero.
+// Rounds halves away from zero, held within the range of long long (NaN gives 0).
 long long roundHalfAway(double value);
 
 // A number rounded to a whole number, written with at least two digits ("05", "750", "-03").
