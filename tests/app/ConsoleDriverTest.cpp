@@ -195,6 +195,9 @@ TEST(JeepProgram, ExitStatusAndMessages) {
   const auto assets = writeProgramAssets(dir.path());
   const auto broken = dir.path() / "broken";
   writeScenes(broken, {testing_support::sceneDoc("Start", 0, json::array({{{"name", 5}}}))});
+  const auto cut = dir.path() / "cut";
+  std::filesystem::create_directories(cut / "scenes");
+  std::ofstream(cut / "scenes" / "Start.json") << R"({"scene":"Start","buildIndex":0,"obj)";
   const std::string data = " --data-dir '" + (dir.path() / "data").string() + "'";
   const std::vector<ExitCase> cases = {
       {"--version", 0, "jeep " JEEP_VERSION, ""},
@@ -205,6 +208,8 @@ TEST(JeepProgram, ExitStatusAndMessages) {
       {"--console --assets /no/such/dir", 2, "", "/no/such/dir"},
       {"--console --scene Elsewhere --assets '" + assets.string() + "'" + data, 1, "", "Elsewhere"},
       {"--console --assets '" + broken.string() + "'" + data, 1, "", "/objects/0/name"},
+      {"--console --assets '" + cut.string() + "'" + data, 1, "",
+       "Start.json: (document): not valid JSON: "},
       {"--console --data-dir ''", 2, "", "--data-dir"},
   };
   for (const auto& c : cases) {

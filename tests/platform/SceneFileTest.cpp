@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 namespace {
 
 using namespace platform;
@@ -187,6 +190,74 @@ TEST(SceneFile, PrefabCycleIsRefusedNotARecursionCrash) {
   o.scenes = {sceneDoc("Main", 0, json::array({{{"prefab", "Loop"}}}),
                        {{"Loop", {{"name", "L"}, {"children", {{{"prefab", "Loop"}}}}}}})};
   EXPECT_THROW(TestApp t(o), SceneLoadFailed);
+}
+
+std::string nestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name":"N","children":[)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+struct DamagedFile {
+  const char* what;
+  std::string text;  // of scenes/Broken.json, the scene with build index 1
+  std::string pointer;
+  std::string message;
+};
+
+// A damaged scene the game asks for: the load fails with the file, the place and the problem,
+// the open scene stays, and asking again every frame (as the loading bar does) tries nothing.
+TEST(SceneFile, ADamagedFileFailsItsLoadOnceWithFileAndPlace) {
+  const std::string head = R"({"scene":"Broken","buildIndex":1,"objects":[)";
+  const std::vector<DamagedFile> files = {
+      {"cut short", head + R"({"name":"A","posi)", "", "not valid JSON: "},
+      {"objects nested 20,000 deep", head + nestedObjects(20000) + "]}", "",
+       "nests arrays and objects deeper than 64 levels"},
+      {"arrays nested 100,000 deep", head + std::string(100000, '[') + "]}", "",
+       "nests arrays and objects deeper than 64 levels"},
+      {"no scene name", R"({"buildIndex":1,"objects":[]})", "/scene", "expected the scene's name"},
+      {"a wrong value",
+       head + R"({"name":"A","components":[{"type":"UILayout","fields":)" +
+           R"({"layer":"top"}}]}]})",
+       "/objects/0/components/0/fields/layer", "expected"},
+      {"a deep but valid nesting of objects", head + nestedObjects(31) + "]}", "", ""},
+  };
+  for (const DamagedFile& f : files) {
+    SCOPED_TRACE(f.what);
+    testing_support::TempDir assets;
+    std::filesystem::create_directories(assets.path() / "scenes");
+    std::ofstream(assets.path() / "scenes" / "Main.json")
+        << sceneDoc("Main", 0, json::array({{{"name", "A"}}})).dump();
+    std::ofstream(assets.path() / "scenes" / "Broken.json") << f.text;
+    TestAppOptions o;
+    o.assets = assets.path();
+    TestApp t(o);
+    std::string error;
+    const bool loaded = t->loadNow("1", error);
+    if (f.message.empty()) {
+      EXPECT_TRUE(loaded) << error;
+      continue;
+    }
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(error.find("Broken.json: " + (f.pointer.empty() ? "(document)" : f.pointer) + ": " +
+                         f.message),
+              std::string::npos)
+        << error;
+    t->log().drain();
+    for (int i = 0; i < 30; ++i) {
+      t->requestLoad(1);
+      t.frames(1);
+    }
+    EXPECT_EQ(t.scene().name(), "Main");
+    ASSERT_TRUE(t->loadFailure().has_value());
+    EXPECT_EQ(t->loadFailure()->target, "1");
+    const auto& errors = t->loadFailure()->errors;
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const SceneFileError& e) {
+      return e.pointer == f.pointer && e.message.find(f.message) != std::string::npos;
+    }));
+    EXPECT_EQ(t->log().pending().size(), 1u) << "tried once, not every frame";
+  }
 }
 
 TEST(SceneFile, FailedLoadKeepsTheOpenScene) {

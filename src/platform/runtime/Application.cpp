@@ -65,15 +65,21 @@ void Application::frame(double realDelta) {
 void Application::endFrame() {
   scene_->destroyRemoved();
   if (pendingLoad_) {
-    const std::string target = std::move(*pendingLoad_);
+    std::string target = std::move(*pendingLoad_);
     pendingLoad_.reset();
-    std::string error;
-    if (!loadNow(target, error)) log_.error("scene load failed: " + error);
+    std::vector<SceneFileError> errors;
+    if (auto scene = build(target, errors)) {
+      install(std::move(scene));
+    } else {
+      log_.error("scene load failed: " + describeAll(errors));
+      loadFailure_ = LoadFailure{std::move(target), std::move(errors)};
+    }
   }
   prefs_->autosave(clock_.realTime);
 }
 
 void Application::requestLoad(std::string nameOrIndex) {
+  if (loadFailure_ && loadFailure_->target == nameOrIndex) return;
   pendingLoad_ = std::move(nameOrIndex);
 }
 
@@ -81,6 +87,8 @@ std::unique_ptr<Scene> Application::build(std::string_view nameOrIndex,
                                           std::vector<SceneFileError>& errors) {
   const SceneCatalog::Entry* entry = catalog_->find(nameOrIndex);
   if (!entry) {
+    // The scene may be one of the files that could not be read: those come first.
+    for (const SceneFileError& e : catalog_->unreadable()) errors.push_back(e);
     errors.push_back(
         {catalog_->directory().string(), "", "no scene \"" + std::string(nameOrIndex) + "\""});
     return nullptr;
@@ -102,6 +110,7 @@ void Application::install(std::unique_ptr<Scene> scene) {
   taps_.clear();
   scene_.reset();
   scene_ = std::move(scene);
+  loadFailure_.reset();
   events_.record(
       {{"kind", "scene"}, {"name", scene_->name()}, {"buildIndex", scene_->buildIndex()}});
   scene_->goLive();

@@ -32,8 +32,8 @@ struct AppConfig {
   std::string firstScene = "0";     // a scene name or build index
   bool physics = true;
   uint64_t seed = 0;
-  bool echoLog = true;       // log lines also go to standard error
-  bool launchLinks = false;  // hand links to the desktop (the window does)
+  bool echoLog = true;                  // log lines also go to standard error
+  bool launchLinks = false;             // hand links to the desktop (the window does)
   // The data directory's lock when it is held already (a relaunch hands it on).
   std::shared_ptr<DataDirLock> dataDirLock{};
   // Where saves become durable only after a flush (a web page's IndexedDB); none on a desktop.
@@ -96,6 +96,15 @@ class Application {
   // Replaces the open scene now. On failure the open scene stays and `error` says why.
   bool loadNow(std::string_view nameOrIndex, std::string& error);
 
+  // A load the game asked for that failed: the open scene stays, the same load is not asked
+  // again (its files would fail the same way) and the window shows why. A load that works
+  // clears it.
+  struct LoadFailure {
+    std::string target;
+    std::vector<SceneFileError> errors;
+  };
+  const std::optional<LoadFailure>& loadFailure() const { return loadFailure_; }
+
   // Class-wide values of a game class (instance slots, static fields), created on first use.
   ClassWideValues& classWideValues() { return classWide_; }
   template <class T>
@@ -130,6 +139,7 @@ class Application {
   ClassWideValues classWide_;
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> pendingLoad_;
+  std::optional<LoadFailure> loadFailure_;
   std::vector<ControlOverride> controlOverrides_;
   bool abandoned_ = false;
   bool ended_ = false;

@@ -1,5 +1,7 @@
 #include "platform/scenefile/SceneCatalog.h"
 
+#include "platform/core/JsonDepth.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -8,16 +10,30 @@
 namespace platform {
 
 nlohmann::json readJsonFile(const std::filesystem::path& file, std::string& error) {
+  const nlohmann::json discarded(nlohmann::json::value_t::discarded);
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot open file";
-    return nlohmann::json(nlohmann::json::value_t::discarded);
+    return discarded;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-  if (doc.is_discarded()) error = "not valid JSON";
-  return doc;
+  const std::string text = buffer.str();
+  // Loading and copying a document recurse once per level: the depth is checked first.
+  if (jsonNestingDepth(text, kMaxSceneFileDepth) > kMaxSceneFileDepth) {
+    error =
+        "nests arrays and objects deeper than " + std::to_string(kMaxSceneFileDepth) + " levels";
+    return discarded;
+  }
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // what() starts with the library's "[json.exception.parse_error.101] " tag.
+    const std::string what = e.what();
+    const size_t tagEnd = what.find("] ");
+    error = "not valid JSON: " + (tagEnd == std::string::npos ? what : what.substr(tagEnd + 2));
+    return discarded;
+  }
 }
 
 SceneCatalog::SceneCatalog(std::filesystem::path directory, std::vector<SceneFileError>& errors)
@@ -37,17 +53,20 @@ SceneCatalog::SceneCatalog(std::filesystem::path directory, std::vector<SceneFil
     auto doc = std::make_unique<nlohmann::json>(readJsonFile(file, error));
     if (doc->is_discarded()) {
       errors.push_back({file.string(), "", error});
+      unreadable_.push_back(errors.back());
       continue;
     }
     const auto name = doc->find("scene");
     const auto index = doc->find("buildIndex");
     if (!doc->is_object() || name == doc->end() || !name->is_string()) {
       errors.push_back({file.string(), "/scene", "expected the scene's name"});
+      unreadable_.push_back(errors.back());
       continue;
     }
     if (index == doc->end() || !index->is_number_integer() || index->get<long long>() < 0 ||
         index->get<long long>() > 1000) {
       errors.push_back({file.string(), "/buildIndex", "expected a build index from 0 to 1000"});
+      unreadable_.push_back(errors.back());
       continue;
     }
     Entry entry{name->get<std::string>(), index->get<int>(), file};

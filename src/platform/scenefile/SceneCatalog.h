@@ -21,7 +21,8 @@ class SceneCatalog {
     std::filesystem::path file;
   };
 
-  // Reads every *.json in `directory`. Files that cannot be listed are reported in `errors`.
+  // Reads every *.json in `directory`. Files that cannot be listed or read are reported in
+  // `errors`.
   SceneCatalog(std::filesystem::path directory, std::vector<SceneFileError>& errors);
 
   const Entry* byName(std::string_view name) const;
@@ -29,6 +30,8 @@ class SceneCatalog {
   // A build index written in decimal, else a scene name.
   const Entry* find(std::string_view nameOrIndex) const;
   const std::vector<Entry>& entries() const { return entries_; }
+  // The files that are not scenes of the catalog, and why: one of them may be the scene asked for.
+  const std::vector<SceneFileError>& unreadable() const { return unreadable_; }
   const std::filesystem::path& directory() const { return directory_; }
 
   // The parsed document of a scene, or nullptr with `error` set.
@@ -38,7 +41,11 @@ class SceneCatalog {
   std::filesystem::path directory_;
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<nlohmann::json>> documents_;  // parallel to entries_
+  std::vector<SceneFileError> unreadable_;
 };
+
+// Deeper documents are refused before they are parsed.
+inline constexpr size_t kMaxSceneFileDepth = 64;
 
 // Parses a JSON file without throwing; on failure returns a discarded value and sets `error`.
 nlohmann::json readJsonFile(const std::filesystem::path& file, std::string& error);

@@ -5,6 +5,7 @@
 #include "platform/shell/hud/HudReadout.h"
 #include "platform/shell/hud/Speedometer.h"
 #include "platform/shell/screen/SaveNotice.h"
+#include "platform/shell/screen/SceneErrorCard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiHitTest.h"
 
@@ -30,6 +31,8 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
   adverts_.drawFullScreen(imgui_.over(), imgui_.fonts(), screen);
   if (auto notice = saveNoticeText(app.prefs()))
     drawSaveNotice(imgui_.over(), imgui_.fonts(), *notice, screen);
+  if (const auto& failure = app.loadFailure())
+    drawSceneErrorCard(imgui_.over(), imgui_.fonts(), sceneErrorLines(failure->errors), screen);
   imgui_.end();
 }
 
