@@ -1,6 +1,12 @@
 // Start-up, panel switching with the banner, the back key, pause and the way back to the menu.
 
+#include "flow/LinkSettings.h"
 #include "support/GameSceneFixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 namespace flow_tests {
 namespace {
@@ -233,6 +239,55 @@ TEST_F(PanelsTest, LinksAndHowToPlay) {
   object("Canvas/NoNetwork").setActive(true);
   tap("Canvas/NoNetwork/Ok");
   EXPECT_FALSE(active(gui().internetnotworking));
+}
+
+// An opener standing in for the desktop's: it notes its arguments and stays until told to go.
+class LinkOpenerTest : public GameSceneTest {
+ protected:
+  void SetUp() override {
+    const std::string dir = dir_.path().string();
+    linkOpener_ = dir + "/opener";
+    std::ofstream(linkOpener_) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" >> '" << dir
+                               << "/opened'\ni=0\nwhile [ ! -e '" << dir
+                               << "/go' ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n";
+    std::filesystem::permissions(linkOpener_, std::filesystem::perms::owner_all);
+    launch();
+  }
+  // Each opener's (argument count, first argument), sorted: the openers run side by side.
+  std::vector<std::pair<std::string, std::string>> opened() {
+    std::ifstream in(dir_.path() / "opened");
+    std::vector<std::pair<std::string, std::string>> calls;
+    for (std::string count, first; std::getline(in, count) && std::getline(in, first);)
+      calls.emplace_back(count, first);
+    std::sort(calls.begin(), calls.end());
+    return calls;
+  }
+  testing_support::TempDir dir_;
+};
+
+TEST_F(LinkOpenerTest, RateAndPrivacyOpenWithoutHoldingUpTheGame) {
+  frames(1);
+  tap("Canvas/MainMenu/Rate");
+  tap("Canvas/MainMenu/Privacy");
+  const std::string hostile = "https://example.com/a;touch${IFS}x&b=$(id)|y";
+  EXPECT_TRUE(app().device().openLink(hostile));
+  EXPECT_FALSE(app().device().openLink("file:///etc/passwd"));
+  EXPECT_EQ(app().device().openersRunning(), 3u) << "the frames ran while the openers wait";
+  std::ofstream(dir_.path() / "go").put('\n');
+  for (int i = 0; i < 1000 && app().device().openersRunning() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    frames(1);
+  }
+  EXPECT_EQ(app().device().openersRunning(), 0u) << "each ended opener is reaped";
+  std::vector<std::pair<std::string, std::string>> expected = {
+      {"1", std::string(game::links::kStorePage)},
+      {"1", std::string(game::links::kPrivacyPolicy)},
+      {"1", hostile}};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(opened(), expected) << "each address is the opener's one argument, word for word";
+  int links = 0;
+  for (const auto& e : app().events().drain()) links += e["kind"] == "link";
+  EXPECT_EQ(links, 3) << "recorded as well";
 }
 
 TEST_F(PanelsTest, TheMenuButtonShowsTheMenuAtOnceAndReloadsFourSecondsLater) {

@@ -12,6 +12,7 @@ void GameSceneTest::launch(const std::map<std::string, int32_t>& stored, bool le
   options.assets = testing_support::gameAssets();
   options.firstScene = "GameScene";
   options.physics = physics_;
+  options.linkOpener = linkOpener_;
   t_ = std::make_unique<testing_support::TestApp>(options);
   if (!stored.empty() || levelSelection) {
     for (const auto& [k, v] : stored) app().prefs().setInt(k, v);

@@ -65,7 +65,8 @@ class GameSceneTest : public ::testing::Test {
   int count(const std::vector<std::string>& list, const std::string& what);
 
   std::unique_ptr<testing_support::TestApp> t_;
-  bool physics_ = false;  // a fixture that needs cars to move sets it before SetUp
+  bool physics_ = false;    // a fixture that needs cars to move sets it before SetUp
+  std::string linkOpener_;  // links go to this program, as in the window
 };
 
 }  // namespace flow_tests

@@ -57,6 +57,8 @@ void TestApp::relaunch(bool save) {
   config.firstScene = options_.firstScene;
   config.physics = options_.physics;
   config.echoLog = false;
+  config.launchLinks = !options_.linkOpener.empty();
+  config.linkOpener = options_.linkOpener;
   auto types = options_.types;
   const bool withGame = options_.withGame;
   platform::GameModule module{[types, withGame](platform::Registry& r) {

@@ -37,6 +37,7 @@ struct TestAppOptions {
   bool physics = false;
   bool withGame = false;         // register the game's own types too
   std::filesystem::path assets;  // use these assets instead of writing `scenes`
+  std::string linkOpener;        // links go to this program, as in the window; none: recorded only
 };
 
 // An application on scenes of its own, with its data directory in a temporary folder.

@@ -25,7 +25,10 @@ constexpr double kLongestFrame = 0.25;  // after a stall the game steps on, not 
 std::unique_ptr<WindowHost> startHost(std::unique_ptr<Window> window, const app::Options& options,
                                       bool interactive, std::ostream& err) {
   try {
-    auto host = std::make_unique<WindowHost>(std::move(window), app::appConfig(options),
+    platform::AppConfig config = app::appConfig(options);
+    // A player's links open in the desktop's browser; a script's are only recorded.
+    config.launchLinks = interactive;
+    auto host = std::make_unique<WindowHost>(std::move(window), std::move(config),
                                              app::gameModule(), interactive);
     // A player's second window plays on without saving and says so; a script refuses.
     if (auto refusal = interactive ? std::nullopt : app::consoleRefusal(host->app())) {

@@ -10,7 +10,7 @@ namespace platform {
 Application::Application(AppConfig config, const GameModule& game)
     : config_(std::move(config)),
       log_(config_.echoLog),
-      device_(events_, log_, config_.launchLinks),
+      device_(events_, log_, config_.launchLinks, config_.linkOpener),
       controlOverrides_(game.controlOverrides) {
   registerPlatformTypes(registry_);
   if (game.registerTypes) game.registerTypes(registry_);
@@ -64,6 +64,7 @@ void Application::frame(double realDelta) {
 
 void Application::endFrame() {
   scene_->destroyRemoved();
+  device_.reapOpeners();
   if (pendingLoad_) {
     std::string target = std::move(*pendingLoad_);
     pendingLoad_.reset();

@@ -34,6 +34,7 @@ struct AppConfig {
   uint64_t seed = 0;
   bool echoLog = true;                  // log lines also go to standard error
   bool launchLinks = false;             // hand links to the desktop (the window does)
+  std::string linkOpener = "xdg-open";  // the desktop's program that opens an address
   // The data directory's lock when it is held already (a relaunch hands it on).
   std::shared_ptr<DataDirLock> dataDirLock{};
   // Where saves become durable only after a flush (a web page's IndexedDB); none on a desktop.

@@ -45,21 +45,29 @@ bool Device::launch(const std::string& address) {
   openInNewTab(address.c_str());
   return true;
 }
+
+void Device::reapOpeners() {}
 #else
 bool Device::launch(const std::string& address) {
   // The address is one argument of the opener; nothing is interpreted by a shell.
+  std::string program(opener_);
   std::string argument(address);
-  char program[] = "xdg-open";
-  char* argv[] = {program, argument.data(), nullptr};
+  char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-    log_.error("could not start xdg-open for " + address);
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    log_.error("could not start " + opener_ + " for " + address);
     return false;
   }
-  // The opener detaches quickly; reap it so that no zombie stays behind.
-  int status = 0;
-  waitpid(pid, &status, 0);
+  openers_.push_back(pid);
   return true;
+}
+
+void Device::reapOpeners() {
+  std::erase_if(openers_, [](int pid) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    return done == pid || done < 0;  // ended, or not ours to wait for any more
+  });
 }
 #endif
 

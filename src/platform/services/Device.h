@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -14,8 +15,8 @@ enum class ScreenSleep { System, Never };
 class Device {
  public:
   // `launchLinks`: hand links to the desktop's opener (the window); the console only records.
-  Device(Events& events, Log& log, bool launchLinks)
-      : events_(events), log_(log), launchLinks_(launchLinks) {}
+  Device(Events& events, Log& log, bool launchLinks, std::string opener = "xdg-open")
+      : events_(events), log_(log), launchLinks_(launchLinks), opener_(std::move(opener)) {}
 
   void setScreenSleep(ScreenSleep s) { screenSleep_ = s; }
   ScreenSleep screenSleep() const { return screenSleep_; }
@@ -27,6 +28,10 @@ class Device {
   void quit();
   bool quitRequested() const { return quitRequested_; }
 
+  // Collects the openers that have ended, without waiting for the others: once a frame.
+  void reapOpeners();
+  size_t openersRunning() const { return openers_.size(); }
+
  private:
   // Hands a checked address to the desktop's opener, or to the browser as a new tab.
   bool launch(const std::string& address);
@@ -34,6 +39,8 @@ class Device {
   Events& events_;
   Log& log_;
   bool launchLinks_;
+  std::string opener_;
+  std::vector<int> openers_;  // process ids of openers not yet reaped
   ScreenSleep screenSleep_ = ScreenSleep::System;
   bool quitRequested_ = false;
 };
