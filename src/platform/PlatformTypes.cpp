@@ -17,6 +17,7 @@
 #include "platform/ui/FillImage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/MapMark.h"
+#include "platform/ui/RenderScaleSwitch.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UILayout.h"
 #include "platform/vehicle/Autopilot.h"
@@ -36,6 +37,7 @@ void registerPlatformTypes(Registry& r) {
   TextLabel::describe(r);
   FillImage::describe(r);
   Button::describe(r);
+  RenderScaleSwitch::describe(r);
   Camera::describe(r);
   FollowCamera::describe(r);
   OrbitCamera::describe(r);

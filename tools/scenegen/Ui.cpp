@@ -76,6 +76,16 @@ Node soundSwitch(const std::string& name, float x, const std::string& text, cons
   return group;
 }
 
+// Over the sound switch, clear of the banner: how sharp the 3D picture is drawn; the label
+// shows the choice.
+Node renderScaleSwitch() {
+  Node n = button("RenderScale", {20, 570, 170, 56}, "Picture: full",
+                  op(paths::kMainMenu + "/RenderScale", "RenderScaleSwitch", "Toggle"), p::kBlue,
+                  kBottomLeft, 22);
+  n.with("RenderScaleSwitch", {{"fullText", "Picture: full"}, {"autoText", "Picture: auto"}});
+  return n;
+}
+
 Node mainMenu() {
   Node n("MainMenu");
   n.add(label("Title", {240, 40, 800, 110}, "OFF-ROAD JEEP RACING", 76, p::kGold, kTop));
@@ -89,6 +99,7 @@ Node mainMenu() {
                kBottomRight, 22));
   n.add(soundSwitch("Sound", 20, "Sound", "SoundON", "SoundOFF"));
   n.add(soundSwitch("Music", 200, "Music", "MusicON", "MusicOFF"));
+  n.add(renderScaleSwitch());
   n.add(panel("Points", {1040, 20, 220, 56}, p::kPanel, kTopRight, 28)
             .add(label("Total", {1040, 20, 220, 56}, "0 $", 30, p::kGold, kTopRight)));
   return n;

@@ -3,6 +3,7 @@
 // adds them to its schema (PrefsSchema) so that the store checks their range too.
 
 #include "platform/prefs/PrefsSchema.h"
+#include "platform/prefs/PrefsStore.h"
 
 #include <cstdint>
 #include <string_view>
@@ -19,6 +20,14 @@ inline void addDisplayKeys(PrefsSchema& schema) {
   schema.emplace(std::string(kRenderScaleKey),
                  ValueRange{static_cast<int32_t>(RenderScaleMode::Auto),
                             static_cast<int32_t>(RenderScaleMode::Full)});
+}
+
+// Anything but "auto" stored draws at full resolution.
+inline RenderScaleMode readRenderScaleMode(const PrefsStore& prefs) {
+  const int32_t stored =
+      prefs.getInt(kRenderScaleKey, static_cast<int32_t>(kDefaultRenderScaleMode));
+  return stored == static_cast<int32_t>(RenderScaleMode::Auto) ? RenderScaleMode::Auto
+                                                               : RenderScaleMode::Full;
 }
 
 }  // namespace platform

@@ -40,12 +40,8 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
 void GameScreen::drawScene(Application& app, glm::ivec2 pixels) {
   const auto now = std::chrono::steady_clock::now();
   if (lastDrawn_) {
-    const int32_t stored =
-        app.prefs().getInt(kRenderScaleKey, static_cast<int32_t>(kDefaultRenderScaleMode));
-    const RenderScaleMode mode = stored == static_cast<int32_t>(RenderScaleMode::Auto)
-                                     ? RenderScaleMode::Auto
-                                     : RenderScaleMode::Full;
-    renderScale_.update(mode, std::chrono::duration<float>(now - *lastDrawn_).count());
+    renderScale_.update(readRenderScaleMode(app.prefs()),
+                        std::chrono::duration<float>(now - *lastDrawn_).count());
   }
   lastDrawn_ = now;
   const float scale = renderScale_.scale();
