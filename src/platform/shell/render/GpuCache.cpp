@@ -2,6 +2,7 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/shell/render/RoadMask.h"
 #include "platform/shell/render/ShapeCatalog.h"
 #include "platform/shell/render/TerrainMesh.h"
 #include "platform/shell/render/TerrainSurround.h"
@@ -40,14 +41,42 @@ GpuCache::Entry<T>& GpuCache::entryFor(Entries<T>& entries, const SceneObject& o
   return entry;
 }
 
-const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain) {
+namespace {
+
+// Changes whenever a road on the terrain is added, removed or rebuilt.
+uint64_t roadsKey(const std::vector<const GroundRoad*>& roads) {
+  uint64_t key = roads.size();
+  for (const GroundRoad* road : roads) {
+    const ObjectHandle h = road->object->handle();
+    key = key * 1000003u + ((static_cast<uint64_t>(h.generation) << 32) | h.index);
+    key = key * 1000003u + road->mesh->version + 1;
+  }
+  return key;
+}
+
+}  // namespace
+
+const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
+                                    const std::vector<GroundRoad>& roads) {
   auto& entry = entryFor(terrains_, object);
-  if (!entry.gpu.mesh || entry.version != terrain.version()) {
+  const bool rebuilt = !entry.gpu.mesh || entry.version != terrain.version();
+  if (rebuilt) {
     TerrainGeometry geometry = terrainGeometry(terrain);
     entry.gpu.mesh = std::make_unique<GpuMesh>(geometry.mesh);
     entry.gpu.chunks = std::move(geometry.chunks);
     entry.gpu.surround = std::make_unique<GpuMesh>(terrainSurround(terrain));
     entry.version = terrain.version();
+  }
+  std::vector<const GroundRoad*> laid;
+  for (const GroundRoad& road : roads)
+    if (road.terrain == &terrain) laid.push_back(&road);
+  const uint64_t key = roadsKey(laid);
+  if (rebuilt || !entry.gpu.roadMask || entry.gpu.roadsBaked != key) {
+    const RoadMask mask =
+        bakeRoadMask(object.position(), glm::vec2(terrain.size.x, terrain.size.z), laid);
+    entry.gpu.roadMask = std::make_unique<MaskTexture>(mask.width, mask.height, mask.coverage);
+    entry.gpu.roadColour = mask.colour;
+    entry.gpu.roadsBaked = key;
   }
   return entry.gpu;
 }

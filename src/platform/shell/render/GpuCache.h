@@ -5,6 +5,8 @@
 
 #include "platform/scene/ObjectTable.h"
 #include "platform/shell/gl/GpuMesh.h"
+#include "platform/shell/gl/MaskTexture.h"
+#include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/TerrainMesh.h"
 
 #include <cstdint>
@@ -21,18 +23,23 @@ class Terrain;
 
 namespace platform::shell {
 
-// A terrain on the GPU, with where each chunk's triangles are in its index list, and what
-// lies beyond its edge.
+// A terrain on the GPU, with where each chunk's triangles are in its index list, what lies
+// beyond its edge, and the mask of the roads painted into it.
 struct GpuTerrain {
   std::unique_ptr<GpuMesh> mesh;
   std::vector<TerrainChunk> chunks;
   std::unique_ptr<GpuMesh> surround;
+  std::unique_ptr<MaskTexture> roadMask;
+  glm::vec3 roadColour{0.0f};
+  uint64_t roadsBaked = 0;  // which versions of which road meshes the mask was baked from
 };
 
 class GpuCache {
  public:
   const GpuMesh& shape(const std::string& name);
-  const GpuTerrain& terrain(const SceneObject& object, Terrain& terrain);
+  // `roads` are those of the scene view; the ones laid on this terrain go into its mask.
+  const GpuTerrain& terrain(const SceneObject& object, Terrain& terrain,
+                            const std::vector<GroundRoad>& roads);
   const GpuMesh& custom(const SceneObject& object, const Mesh& mesh);
 
   void endFrame();

@@ -81,6 +81,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   air.lights = nearestLights(content.lights, view.position);
 
   view_ = &view;
+  roads_ = &content.groundRoads;
   frustum_.emplace(view.viewProjection());
   // What the sky's dome leaves out is hidden by the ground; cleared to the haze all the same.
   glClearColor(air.horizon.r * 0.92f, air.horizon.g * 0.92f, air.horizon.b * 0.92f, 1.0f);
@@ -109,6 +110,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   glBindVertexArray(0);
   cache_.endFrame();
   view_ = nullptr;
+  roads_ = nullptr;
   frustum_.reset();
 }
 
@@ -116,7 +118,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
 std::optional<GroundBox> SceneRenderer::groundUnder(const SceneView& scene, glm::vec3 eye) {
   for (const DrawItem& item : scene.items) {
     if (item.kind != DrawItem::Kind::Terrain) continue;
-    const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain);
+    const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain, scene.groundRoads);
     if (terrain.chunks.empty()) continue;
     const glm::vec3 corner(item.model[3]);
     GroundBox box{corner + terrain.chunks.front().lo, corner + terrain.chunks.front().hi};
@@ -208,7 +210,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   if (item.kind == DrawItem::Kind::Custom) {
     p.set("uShine", 0.0f);  // dull: no highlight to find per pixel
     p.set("uGrain", 0.22f);
-    // Roads lie on the ground they were laid on: pull them forward in depth.
+    // Meshes laid on the ground (roads on a terrain not drawn): pull them forward in depth.
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
@@ -228,7 +230,11 @@ void SceneRenderer::drawItem(const DrawItem& item) {
 void SceneRenderer::drawTerrain(const DrawItem& item) {
   current_->set("uModel", item.model);
   glEnable(GL_CULL_FACE);
-  const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain);
+  const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain, *roads_);
+  terrain.roadMask->bind(GL_TEXTURE0);
+  current_->set("uRoadMask", 0);
+  current_->set("uRoadColour", terrain.roadColour);
+  current_->set("uGroundSize", glm::vec2(item.terrain->size.x, item.terrain->size.z));
   const Frustum& frustum = *frustum_;
   const glm::vec3 corner(item.model[3]);
   struct Visible {

@@ -72,6 +72,7 @@ class SceneRenderer {
   GLuint emptyVertexArray_ = 0;  // for the passes that make their vertices in the shader
   ShaderProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;  // of the frame being drawn
+  const std::vector<GroundRoad>* roads_ = nullptr;
   std::optional<Frustum> frustum_;
   std::vector<int> chunkLevels_;  // of the terrain being drawn: its chunks' detail, or none
 };

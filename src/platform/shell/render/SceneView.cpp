@@ -11,6 +11,8 @@
 #include "platform/terrain/Terrain.h"
 #include "platform/vehicle/VehicleController.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace platform::shell {
@@ -90,6 +92,35 @@ void addLight(const Lookups& find, const SceneObject& object, SceneView& view) {
   view.lights.push_back(point);
 }
 
+// The road a path builder laid, when the terrain under it is drawn too.
+void addGroundRoad(const Lookups& find, const SceneObject& object, SceneView& view) {
+  const PathMesh* path = find.road.live(object);
+  if (!path) return;
+  const SceneObject* holder = path->pathMeshObject.get();
+  const SceneObject* ground = path->parentTerrain.get();
+  if (!holder || !ground || !holder->activeInHierarchy()) return;
+  const MeshFilter* filter = find.filter.live(*holder);
+  const Terrain* terrain = find.terrain.live(*ground);
+  if (!filter || !terrain || filter->shape != "custom" || filter->mesh.empty()) return;
+  const MeshRenderer* renderer = find.renderer.live(*holder);
+  view.groundRoads.push_back({holder, &filter->mesh, terrain, holder->worldMatrix(),
+                              renderer ? renderer->color : kRoadColour});
+}
+
+// Roads on a drawn terrain are painted into it, so their own meshes are not drawn.
+void paintRoadsIntoGround(SceneView& view) {
+  std::erase_if(view.groundRoads, [&view](const GroundRoad& road) {
+    return std::none_of(view.items.begin(), view.items.end(), [&road](const DrawItem& item) {
+      return item.kind == DrawItem::Kind::Terrain && item.terrain == road.terrain;
+    });
+  });
+  std::erase_if(view.items, [&view](const DrawItem& item) {
+    return item.kind == DrawItem::Kind::Custom &&
+           std::any_of(view.groundRoads.begin(), view.groundRoads.end(),
+                       [&item](const GroundRoad& road) { return road.object == item.object; });
+  });
+}
+
 }  // namespace
 
 SceneView gatherScene(const Scene& scene) {
@@ -102,7 +133,9 @@ SceneView gatherScene(const Scene& scene) {
     addTerrain(find, *object, view);
     addLight(find, *object, view);
     addCarAndRoad(find, *object, view);
+    addGroundRoad(find, *object, view);
   }
+  paintRoadsIntoGround(view);
   return view;
 }
 

@@ -10,6 +10,7 @@
 namespace platform {
 class Camera;
 class MeshFilter;
+struct Mesh;
 class PathMesh;
 class Scene;
 class SceneObject;
@@ -45,8 +46,19 @@ struct SunLight {
   float intensity = 1.0f;
 };
 
+// A road laid on a terrain that is drawn: painted into the ground's own shading rather than
+// drawn over it. Its mesh stays in the scene for whatever else reads it.
+struct GroundRoad {
+  const SceneObject* object = nullptr;
+  const Mesh* mesh = nullptr;
+  const Terrain* terrain = nullptr;
+  glm::mat4 model{1.0f};
+  glm::vec4 colour{1.0f};
+};
+
 struct SceneView {
   std::vector<DrawItem> items;
+  std::vector<GroundRoad> groundRoads;
   std::vector<PointLight> lights;
   std::optional<SunLight> sun;
   const Camera* camera = nullptr;

@@ -123,17 +123,22 @@ void main() {
 }
 
 // The ground is the largest surface of most frames and is smooth and finely sampled, so it is
-// lit at its vertices: a software rasteriser is left with a grain and the fog per pixel. Lit in
-// linear light, which on screen is the colour times the root of the light.
+// lit at its vertices: a software rasteriser is left with the road mask, a grain and the fog per
+// pixel. Lit in linear light, which on screen is the colour times the root of the light.
 std::string terrainVertex() {
   return lightingHeader() + kMeshInputs + R"(
+uniform vec2 uGroundSize;
 out vec2 vGround;
-out vec3 vShade;
+out vec2 vRoadAt;
+out vec3 vColour;
+out vec3 vLight;
 out float vFog;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);  // a terrain is only ever moved
-  vGround = world.xz * 0.6;
-  vShade = aColour.rgb * sqrt(diffuseLight(world.xyz, normalize(aNormal)));
+  vGround = world.xz;
+  vRoadAt = aPosition.xz / max(uGroundSize, vec2(0.001));
+  vColour = aColour.rgb;
+  vLight = sqrt(diffuseLight(world.xyz, normalize(aNormal)));
   vFog = fogAmount(length(world.xyz - uCameraPosition));
   gl_Position = uViewProjection * world;
 }
@@ -143,12 +148,23 @@ void main() {
 std::string terrainFragment() {
   return std::string(kCommon) + R"(
 in vec2 vGround;
-in vec3 vShade;
+in vec2 vRoadAt;
+in vec3 vColour;
+in vec3 vLight;
 in float vFog;
+uniform sampler2D uRoadMask;
+uniform vec3 uRoadColour;
 out vec4 fragColour;
 void main() {
-  vec3 ground = vShade * (0.88 + 0.24 * valueNoise(vGround));
-  fragColour = vec4(mix(ground, uFogColour, vFog), 1.0);
+  // Roads are painted in from the mask, its blur sharpened to an edge: their colour and a finer
+  // grain than the grass's; both grains only along the edge.
+  float road = smoothstep(0.3, 0.7, texture(uRoadMask, vRoadAt).r);
+  float grain;
+  if (road <= 0.0) grain = valueNoise(vGround * 0.6);
+  else if (road >= 1.0) grain = valueNoise(vGround * 1.7);
+  else grain = mix(valueNoise(vGround * 0.6), valueNoise(vGround * 1.7), road);
+  vec3 base = mix(vColour, uRoadColour, road) * (mix(0.88, 0.89, road) + mix(0.24, 0.22, road) * grain);
+  fragColour = vec4(mix(base * vLight, uFogColour, vFog), 1.0);
 }
 )";
 }
