@@ -137,7 +137,11 @@ async function main() {
     await game.console({ cmd: "relaunch" });
     await game.untilState("MENU", 20);
     await game.until("the jeep on its turntable", async () => (await game.controls()).length > 0);
-    await game.shot("main-menu", ["PLAY"]);
+    await game.shot("main-menu", ["PLAY", "Picture: full"]);
+    // The picture setting by a finger: the rest of the test draws the 3D picture on "auto".
+    await game.tap("Picture: full");
+    await game.control("Picture: auto");
+    assert.equal((await game.console({ cmd: "prefs" })).values.renderscale, 0);
 
     await game.tap("PLAY");
     await game.control(">");
@@ -194,6 +198,7 @@ async function main() {
     assert.equal(values.LevelLOcked, 2, "the opened level is kept");
     assert.equal(values.totalscore, saved.totalscore, "the points are kept");
     assert.equal(values.SelectedPlayerCar, 2, "the jeep bought and picked is kept");
+    assert.equal(values.renderscale, 0, "the picture setting is kept");
 
     // With the server gone, the service worker's cache plays the game.
     await server.close();
