@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 using namespace platform;
@@ -381,6 +383,39 @@ TEST(Applications, InOneProcessAreIndependent) {
   EXPECT_EQ(first->clock().gameTime, 0.0);
   first.relaunch();
   EXPECT_EQ(first->classWide<Counter>().value, 0) << "a new application starts afresh";
+}
+
+TEST(Applications, RestartAsANewOneWouldOnTheSameRegistry) {
+  TestApp t(withObjects(json::array({{{"name", "A"}, {"components", {probe("a")}}}})));
+  t.frames(3);
+  t->classWide<Counter>().value = 3;
+  t->setTimeScale(0.0f);
+  t.object("A").get<Probe>()->later(0.5f);
+  t->prefs().setInt("unsaved", 1);
+  t->restart();
+  EXPECT_EQ(t->classWide<Counter>().value, 0);
+  EXPECT_EQ(t->clock().frame, 0u);
+  EXPECT_EQ(t->timeScale(), 1.0f);
+  EXPECT_EQ(t->scheduler().pendingCalls(), 0u);
+  EXPECT_FALSE(t->prefs().hasKey("unsaved")) << "a restart does not save";
+  t.frames(1);
+  EXPECT_EQ(lines(t), (std::vector<std::string>{"a:create@0", "a:enable@0", "a:start@1",
+                                                "a:frame@1", "a:after@1"}));
+
+  // The scene files are read again unless told otherwise; a broken one fails as a start would.
+  const auto file = t->config().assetsDir / "scenes" / "changed.json";
+  std::filesystem::remove_all(t->config().assetsDir / "scenes");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << sceneDoc("Changed", 0, json::array()).dump();
+  t->restart(false);
+  EXPECT_EQ(t.scene().name(), "Main");
+  t->restart();
+  EXPECT_EQ(t.scene().name(), "Changed");
+  std::ofstream(file) << "{";
+  EXPECT_THROW(t->restart(), SceneLoadFailed);
+  std::ofstream(file) << sceneDoc("Mended", 0, json::array()).dump();
+  t->restart();
+  EXPECT_EQ(t.scene().name(), "Mended");
 }
 
 }  // namespace

@@ -11,17 +11,40 @@ Application::Application(AppConfig config, const GameModule& game)
     : config_(std::move(config)),
       log_(config_.echoLog),
       device_(events_, log_, config_.launchLinks, config_.linkOpener),
-      controlOverrides_(game.controlOverrides) {
+      controlOverrides_(game.controlOverrides),
+      prefsSchema_(game.prefsSchema) {
   registerPlatformTypes(registry_);
   if (game.registerTypes) game.registerTypes(registry_);
+  open();
+}
+
+void Application::restart(bool rereadScenes) {
+  scheduler_.clear();
+  taps_.clear();
+  scene_.reset();
+  pendingLoad_.reset();
+  loadFailure_.reset();
+  classWide_ = ClassWideValues();
+  clock_ = Clock();
+  input_ = Input();
+  events_.drain();
+  log_.drain();
+  prefs_.reset();  // gives the data directory's lock back before the next store takes it
+  if (rereadScenes) catalog_.reset();
+  open();
+}
+
+void Application::open() {
   prefs_ = std::make_unique<PrefsStore>(
       config_.dataDir, log_,
-      PrefsSetup{game.prefsSchema, config_.dataDirLock, nullptr, config_.storageFlush.get()});
+      PrefsSetup{prefsSchema_, config_.dataDirLock, nullptr, config_.storageFlush.get()});
 
   std::vector<SceneFileError> errors;
-  catalog_ = std::make_unique<SceneCatalog>(config_.assetsDir / "scenes", errors);
-  for (const auto& e : errors) log_.error(e.describe());
-  errors.clear();
+  if (!catalog_) {
+    catalog_ = std::make_unique<SceneCatalog>(config_.assetsDir / "scenes", errors);
+    for (const auto& e : errors) log_.error(e.describe());
+    errors.clear();
+  }
   auto first = build(config_.firstScene, errors);
   if (!first) throw SceneLoadFailed(std::move(errors));
   install(std::move(first));

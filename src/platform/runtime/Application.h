@@ -113,6 +113,14 @@ class Application {
     return classWide_.get<T>();
   }
 
+  // Starts again as a new application of the same game would, without saving and without
+  // building the registry again: the open scene, pending calls, taps, keys, the clock, the log,
+  // the events and every class-wide value go; the store (and, unless `rereadScenes` is false,
+  // the scene files) are read again from disk and the first scene opens. Throws SceneLoadFailed
+  // as the constructor does, and then no scene is open until a restart succeeds. The fuzz
+  // targets start thousands of times a second this way.
+  void restart(bool rereadScenes = true);
+
   // Ends without the platform's saving, as a crash would.
   void abandon() { abandoned_ = true; }
   // Ends the application the way the platform does: the scene goes, then the preferences store
@@ -120,6 +128,8 @@ class Application {
   bool end();
 
  private:
+  // Opens the store and, unless it is open, the scene catalog, then the first scene.
+  void open();
   void endFrame();
   std::unique_ptr<Scene> build(std::string_view nameOrIndex, std::vector<SceneFileError>& errors);
   void install(std::unique_ptr<Scene> scene);
@@ -142,6 +152,7 @@ class Application {
   std::optional<std::string> pendingLoad_;
   std::optional<LoadFailure> loadFailure_;
   std::vector<ControlOverride> controlOverrides_;
+  PrefsSchema prefsSchema_;
   bool abandoned_ = false;
   bool ended_ = false;
 };
