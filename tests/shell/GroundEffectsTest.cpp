@@ -18,7 +18,8 @@ using testing_support::TestApp;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A straight road along +z, `offset` metres to the side of the car's run.
+// A straight road along +z, `offset` metres to the side of the car's run, with the map of
+// what lies under the wheels.
 json road(float offset) {
   json nodes = json::array();
   for (float z = -1195.0f; z <= -700.0f; z += 55.0f)
@@ -34,7 +35,10 @@ json road(float offset) {
                {"autoBuild", true}}}}}},
           {"children",
            {{{"name", "RoadStrip"},
-             {"components", {{{"type", "MeshFilter"}, {"fields", {{"shape", "custom"}}}}}}}}}};
+             {"components", {{{"type", "MeshFilter"}, {"fields", {{"shape", "custom"}}}}}}},
+            {{"name", "Surfaces"},
+             {"components",
+              {{{"type", "SurfaceMap"}, {"fields", {{"road", "Road"}, {"ground", "grass"}}}}}}}}}};
 }
 
 struct Drive {

@@ -4,7 +4,6 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/render/TerrainSurround.h"
-#include "platform/terrain/PathMesh.h"
 #include "platform/terrain/Terrain.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -43,24 +42,6 @@ glm::vec4 dustColour(SurfaceKind surface) {
 
 // Until the wheels report the ground they stand on, a wheel beyond every road's edge counts as
 // on grass: measured to the centre-line samples next to the car's nearest one.
-bool offEveryRoad(glm::vec3 car, glm::vec3 wheel, const std::vector<const PathMesh*>& roads) {
-  for (const PathMesh* road : roads) {
-    const std::vector<CentrePoint>& line = road->centreLine();
-    if (line.empty()) continue;
-    const auto flat = [](glm::vec3 a, glm::vec3 b) {
-      const glm::vec2 d(a.x - b.x, a.z - b.z);
-      return glm::dot(d, d);
-    };
-    size_t nearest = 0;
-    for (size_t i = 1; i < line.size(); ++i)
-      if (flat(line[i].position, car) < flat(line[nearest].position, car)) nearest = i;
-    const size_t lo = nearest > 4 ? nearest - 4 : 0, hi = std::min(line.size(), nearest + 5);
-    for (size_t i = lo; i < hi; ++i)
-      if (flat(line[i].position, wheel) <= line[i].halfWidth * line[i].halfWidth) return false;
-  }
-  return !roads.empty();
-}
-
 // The surface of water under `at` and its height, if `at` is over a pool or the lake round a
 // terrain.
 std::optional<float> waterUnder(const SceneView& scene, glm::vec3 at) {
@@ -148,8 +129,7 @@ void GroundEffects::follow(const SceneView& scene, const VehicleController& car,
       track.wheels[static_cast<size_t>(i)].sliding = false;
       continue;
     }
-    const bool offRoad =
-        contact.surface != SurfaceKind::Road || offEveryRoad(position, contact.point, scene.roads);
+    const bool offRoad = contact.surface != SurfaceKind::Road;
     wheelStep(contact, offRoad, velocity, track.wheels[static_cast<size_t>(i)], dt);
   }
   track.position = position;

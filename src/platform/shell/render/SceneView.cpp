@@ -30,10 +30,9 @@ struct Lookups {
   ComponentLookup<PathMesh> road;
 };
 
-void addCarAndRoad(const Lookups& find, const SceneObject& object, SceneView& view) {
+void addCar(const Lookups& find, const SceneObject& object, SceneView& view) {
   if (const VehicleController* car = find.car.live(object); car && car->switchedOn)
     view.cars.push_back(car);
-  if (const PathMesh* road = find.road.live(object)) view.roads.push_back(road);
 }
 
 void addMesh(const Lookups& find, const SceneObject& object, SceneView& view) {
@@ -132,7 +131,7 @@ SceneView gatherScene(const Scene& scene) {
     addMesh(find, *object, view);
     addTerrain(find, *object, view);
     addLight(find, *object, view);
-    addCarAndRoad(find, *object, view);
+    addCar(find, *object, view);
     addGroundRoad(find, *object, view);
   }
   paintRoadsIntoGround(view);

@@ -63,7 +63,6 @@ struct SceneView {
   std::optional<SunLight> sun;
   const Camera* camera = nullptr;
   std::vector<const VehicleController*> cars;  // switched on, for what they leave on the ground
-  std::vector<const PathMesh*> roads;
 };
 
 // Road meshes without a renderer of their own are drawn in this colour.
