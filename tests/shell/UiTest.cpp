@@ -92,6 +92,25 @@ TEST_F(Ui, PlacesElementsByTheirLayoutOnAnyScreen) {
   EXPECT_EQ(tall.back().rect, glm::vec4(0, 660, 640, 60));
 }
 
+TEST(UiBackdrop, AnElementCoveringTheCanvasCoversScreensOfAnyShape) {
+  testing_support::TestAppOptions o;
+  o.scenes = {testing_support::sceneDoc(
+      "Backdrops", 0,
+      json::array({element("Backdrop", {0, 0, 1280, 720}, json::array({image()})),
+                   element("Oversized", {-10, -10, 1300, 740}, json::array({image()})),
+                   element("AlmostAll", {0, 0, 1280, 719}, json::array({image()}))}))};
+  testing_support::TestApp t(o);
+  for (const glm::vec2 screen :
+       {glm::vec2(1024, 768), glm::vec2(1400, 600), glm::vec2(1280, 720)}) {
+    const auto elements = gatherUi(t.scene(), screen);
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].rect, glm::vec4(0, 0, screen.x, screen.y));
+    EXPECT_EQ(elements[1].rect, glm::vec4(0, 0, screen.x, screen.y));
+  }
+  // Short of the whole canvas it is placed as any element: centred, bars beside it.
+  EXPECT_EQ(gatherUi(t.scene(), {1024, 768})[2].rect, glm::vec4(0, 96, 1024, 575.2f));
+}
+
 std::string pressedAt(const std::vector<UiElement>& elements, glm::vec2 point) {
   const UiElement* e = buttonAt(elements, point);
   return e ? e->object->name() : "nothing";

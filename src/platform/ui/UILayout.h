@@ -18,8 +18,10 @@ class UILayout : public Component {
   glm::vec2 anchor{0.5f, 0.5f};
   int32_t layer = 0;  // drawn above lower layers; ties go by scene order
 
-  // The rectangle in pixels on a screen of the given size.
+  // The rectangle in pixels on a screen of the given size; one that covers the whole canvas
+  // covers the whole screen.
   glm::vec4 screenRect(float width, float height) const;
+  bool coversCanvas() const;
 };
 
 }  // namespace platform
