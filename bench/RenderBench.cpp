@@ -1,14 +1,16 @@
 // Frames per second of the window during a race with three cars, on whatever OpenGL the
 // machine has (llvmpipe without a GPU). Offscreen unless SDL_VIDEODRIVER says otherwise.
-//   render_bench [--frames N] [--width W] [--height H]
-// Measured twice: as the game's own loop runs (frames queued back to back, the rasteriser
-// finishing one while the next is prepared), and with each frame drawn to its end before the
-// next starts. For each: the median frames per second, the 99th percentile frame time, and the
-// rate over the whole run (which shows work left queued that a median would hide).
-// Then the cost of what the cars leave on the ground: the player's car drifts in circles on
-// the grass (dust, smoke and skid marks at their fullest) in short turns with the effects
-// shown and hidden, each frame finished, and the medians of the two are compared.
+//   render_bench [--frames N] [--width W] [--height H] [--worst N] [--level-start]
+// Measured twice over the same frames of the race: as the game's own loop runs (frames queued
+// back to back, the rasteriser finishing one while the next is prepared), and with each frame
+// drawn to its end before the next starts. For each: the median frames per second, the 99th
+// percentile frame time, and the rate over the whole run (which shows work left queued that a
+// median would hide); then the median of each part of a frame and the `--worst` slowest frames with
+// what happened in them. Then the cost of what the cars leave on the ground: the player's car
+// drifts in circles on the grass (dust, smoke and skid marks at their fullest) in short turns with
+// the effects shown and hidden, each frame finished, and the medians of the two are compared.
 
+#include "FrameLog.h"
 #include "app/GameTypes.h"
 #include "app/console/ConsoleSession.h"
 #include "app/window/WindowHost.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,17 +31,25 @@ namespace {
 
 struct Settings {
   int frames = 600;
+  int worst = 0;
+  bool levelStart = false;
   glm::ivec2 size{1280, 720};
 };
 
 Settings readArguments(int argc, char** argv) {
   Settings s;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    const int value = std::atoi(argv[i + 1]);
+    if (name == "--level-start") {
+      s.levelStart = true;
+      continue;
+    }
+    if (i + 1 == argc) break;
+    const int value = std::atoi(argv[++i]);
     if (name == "--frames") s.frames = std::max(value, 10);
     if (name == "--width") s.size.x = std::max(value, 64);
     if (name == "--height") s.size.y = std::max(value, 64);
+    if (name == "--worst") s.worst = std::max(value, 0);
   }
   return s;
 }
@@ -58,10 +69,10 @@ const std::vector<Step> kIntoTheRace = {
 };
 
 // The way into the race is not drawn, so that a driver's counters dumped for the whole run
-// (GALLIUM_HUD_DUMP_DIR) hold the race's frames only.
-void enterTheRace(app::WindowHost& host) {
+// (GALLIUM_HUD_DUMP_DIR) hold the race's frames only. `steps` of it are taken.
+void enterTheRace(app::WindowHost& host, size_t steps = kIntoTheRace.size()) {
   app::ConsoleSession session(host);
-  for (const Step& step : kIntoTheRace) {
+  for (const Step& step : std::span(kIntoTheRace).first(steps)) {
     session.handle(step.line);
     for (int i = 0; i < static_cast<int>(step.seconds * 10.0); ++i) {
       platform::Autopilot::engage(host.app().scene(), true);
@@ -70,25 +81,34 @@ void enterTheRace(app::WindowHost& host) {
   }
 }
 
+// From a new start of the game, so that the race begins as the first one did.
+void raceAgain(app::WindowHost& host) {
+  app::ConsoleSession(host).handle(R"({"cmd":"relaunch"})");
+  enterTheRace(host);
+}
+
 double percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
   const auto at = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
   return values[at];
 }
 
-// Milliseconds from the end of one frame to the end of the next.
-std::vector<double> measure(app::WindowHost& host, int frames, bool waitEachFrame) {
-  std::vector<double> ms;
+// Each frame, timed from the end of the one before to its own end.
+bench::FrameLog measure(app::WindowHost& host, int frames, bool waitEachFrame) {
+  bench::FrameLog log;
   host.window().finish();
   auto last = std::chrono::steady_clock::now();
   for (int i = 0; i < frames; ++i) {
+    log.begin(host);
     host.frame(1.0 / 60.0);
+    const auto drawn = std::chrono::steady_clock::now();
     if (waitEachFrame || i + 1 == frames) host.window().finish();  // the last frame counts whole
     const auto now = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    log.record(host, std::chrono::duration<double, std::milli>(now - last).count(),
+               std::chrono::duration<double, std::milli>(now - drawn).count());
     last = now;
   }
-  return ms;
+  return log;
 }
 
 // Drifting round and round beside the start, the effects shown and hidden by turns of
@@ -127,7 +147,13 @@ void weighEffects(app::WindowHost& host, int frames) {
       with, without, 100.0 * (with - without) / without, mostParticles, mostStrips);
 }
 
-void report(const char* how, const Settings& s, const std::vector<double>& ms) {
+// What a player sees of a level's start, drawn: from the level's button through the loading
+// screen into the race, until the opponents have come in. Its worst frames show what the game
+// does for the first time there.
+void measureLevelStart(app::WindowHost& host, const Settings& s);
+
+void report(const char* how, const Settings& s, const bench::FrameLog& log) {
+  const std::vector<double> ms = log.milliseconds();
   const double median = percentile(ms, 0.5);
   double total = 0.0;
   for (double m : ms) total += m;
@@ -136,6 +162,18 @@ void report(const char* how, const Settings& s, const std::vector<double>& ms) {
       "overall\n",
       how, s.frames, s.size.x, s.size.y, 1000.0 / median, median, percentile(ms, 0.99),
       1000.0 * static_cast<double>(ms.size()) / total);
+  log.print(stdout, s.worst);
+}
+
+void measureLevelStart(app::WindowHost& host, const Settings& s) {
+  app::ConsoleSession(host).handle(R"({"cmd":"relaunch"})");
+  enterTheRace(host, kIntoTheRace.size() - 1);
+  app::ConsoleSession(host).handle(kIntoTheRace.back().line);
+  // Five seconds of loading screen, then the race; the opponents come in three seconds later.
+  Settings part = s;
+  part.frames = 5 * 60;
+  report("level start, loading screen", part, measure(host, part.frames, false));
+  report("level start, the race's first seconds", part, measure(host, part.frames, false));
 }
 
 }  // namespace
@@ -165,13 +203,16 @@ int main(int argc, char** argv) {
     enterTheRace(host);
     (void)host.setAutopilot(true);
     report("game loop", settings, measure(host, settings.frames, false));
+    // The same frames of the race again: its start is busier than what follows.
+    raceAgain(host);
+    (void)host.setAutopilot(true);
     report("each frame finished", settings, measure(host, settings.frames, true));
     // Again from the start of the race, driven by hand this time.
     (void)host.setAutopilot(false);
-    app::ConsoleSession(host).handle(R"({"cmd":"relaunch"})");
-    enterTheRace(host);
+    raceAgain(host);
     platform::Autopilot::engage(host.app().scene(), false);
     weighEffects(host, settings.frames);
+    if (settings.levelStart) measureLevelStart(host, settings);
   }
   std::filesystem::remove_all(data);
   return 0;

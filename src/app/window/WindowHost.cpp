@@ -1,5 +1,6 @@
 #include "app/window/WindowHost.h"
 
+#include "platform/core/Stopwatch.h"
 #include "platform/shell/window/Screenshot.h"
 
 #include <SDL.h>
@@ -31,7 +32,9 @@ void WindowHost::runFrame(double dt) {
   pumpEvents();
   const glm::vec2 size(window_->size());
   if (interactive_) input_.applyAnalog(app(), *screen_, size);
+  Stopwatch logic;
   app().frame(dt);
+  lastLogicSeconds_ = logic.lap();
   screen_->update(app(), static_cast<float>(dt));
   audio_->submit(app().scene());
   followScreenSleep();

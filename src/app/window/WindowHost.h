@@ -42,6 +42,8 @@ class WindowHost : public AppHost {
   // The window was closed, or (for a player) the game itself quit.
   bool closeRequested();
   Window& window() { return *window_; }
+  // Wall-clock seconds of the last frame's run of the application (physics included).
+  double lastLogicSeconds() const { return lastLogicSeconds_; }
   GameScreen& screen() { return *screen_; }
   // The back key from outside the window's own events (a browser's back button).
   void pressBack() { input_.back(app(), *screen_); }
@@ -60,6 +62,7 @@ class WindowHost : public AppHost {
   bool interactive_;
   bool windowClosed_ = false;
   platform::ScreenSleep lastSleep_;
+  double lastLogicSeconds_ = 0.0;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "platform/runtime/Application.h"
 
+#include "platform/core/Stopwatch.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scenefile/SceneLoader.h"
 
@@ -77,8 +78,13 @@ void Application::frame(double realDelta) {
   input_.beginFrame();           // 2: the keys that went down since the last frame,
   taps_.deliver(*scene_);        //    then the taps asked for since then
   scene_->runStart();            // 3
-  if (PhysicsWorld* physics = scene_->physics()) physics->advance(clock_.frameTime);  // 4
-  scene_->runFrame();                                                                 // 5
+  lastPhysicsSeconds_ = 0.0;
+  if (PhysicsWorld* physics = scene_->physics()) {  // 4
+    Stopwatch watch;
+    physics->advance(clock_.frameTime);
+    lastPhysicsSeconds_ = watch.lap();
+  }
+  scene_->runFrame();            // 5
   scheduler_.runDueCalls();      // 6: only what was scheduled before this frame began
   scheduler_.runDueSequences();  // 7
   scene_->runAfterFrame();       // 8: after every per-frame update (cameras, pointers)

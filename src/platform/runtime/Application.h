@@ -69,6 +69,8 @@ class Application {
   //  calls, 7 timed sequences, 8 after-frame, 9 end of frame (removals, a requested scene load,
   //  saving the store).
   void frame(double realDelta);
+  // Wall-clock seconds the physics took in the last frame (step 4), for the benchmarks.
+  double lastPhysicsSeconds() const { return lastPhysicsSeconds_; }
 
   Registry& registry() { return registry_; }
   const Registry& registry() const { return registry_; }
@@ -155,6 +157,7 @@ class Application {
   PrefsSchema prefsSchema_;
   bool abandoned_ = false;
   bool ended_ = false;
+  double lastPhysicsSeconds_ = 0.0;
 };
 
 void registerPlatformTypes(Registry& registry);

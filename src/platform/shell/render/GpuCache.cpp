@@ -28,8 +28,10 @@ MeshData meshData(const Mesh& mesh) {
 
 const GpuMesh& GpuCache::shape(const std::string& name) {
   auto it = shapes_.find(name);
-  if (it == shapes_.end())
+  if (it == shapes_.end()) {
     it = shapes_.emplace(name, std::make_unique<GpuMesh>(buildShape(name))).first;
+    ++uploads_.shapes;
+  }
   return *it->second;
 }
 
@@ -66,6 +68,7 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
     entry.gpu.chunks = std::move(geometry.chunks);
     entry.gpu.surround = std::make_unique<GpuMesh>(terrainSurround(terrain));
     entry.version = terrain.version();
+    ++uploads_.terrains;
   }
   std::vector<const GroundRoad*> laid;
   for (const GroundRoad& road : roads)
@@ -77,6 +80,7 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
     entry.gpu.roadMask = std::make_unique<MaskTexture>(mask.width, mask.height, mask.coverage);
     entry.gpu.roadColour = mask.colour;
     entry.gpu.roadsBaked = key;
+    ++uploads_.roadMasks;
   }
   return entry.gpu;
 }
@@ -87,6 +91,7 @@ const GpuMesh& GpuCache::custom(const SceneObject& object, const Mesh& mesh) {
   if (!entry.gpu || entry.version != mesh.version + 1) {
     entry.gpu = std::make_unique<GpuMesh>(meshData(mesh));
     entry.version = mesh.version + 1;
+    ++uploads_.meshes;
   }
   return *entry.gpu;
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/ObjectTable.h"
 #include "platform/shell/gl/GpuMesh.h"
 #include "platform/shell/gl/MaskTexture.h"
+#include "platform/shell/render/RenderWork.h"
 #include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/TerrainMesh.h"
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace platform {
 struct Mesh;
@@ -43,6 +45,8 @@ class GpuCache {
   const GpuMesh& custom(const SceneObject& object, const Mesh& mesh);
 
   void endFrame();
+  // What was built or uploaded since the last call.
+  Uploads takeUploads() { return std::exchange(uploads_, Uploads{}); }
   // A new application: its object handles mean other objects.
   void clearObjects() {
     terrains_.clear();
@@ -66,6 +70,7 @@ class GpuCache {
   std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> shapes_;
   Entries<GpuTerrain> terrains_;
   Entries<std::unique_ptr<GpuMesh>> customs_;
+  Uploads uploads_;
 };
 
 // A scene mesh as uploadable data; triangles that name missing vertices are left out.

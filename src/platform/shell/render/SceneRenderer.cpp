@@ -1,5 +1,6 @@
 #include "platform/shell/render/SceneRenderer.h"
 
+#include "platform/core/Stopwatch.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/runtime/Application.h"
@@ -65,7 +66,10 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   glViewport(0, 0, viewport.x, viewport.y);
+  work_ = RenderWork{};
+  Stopwatch gathering;
   const SceneView content = gatherScene(scene);
+  work_.gatherSeconds = gathering.lap();
   if (!content.camera) {
     glClearColor(0.03f, 0.04f, 0.06f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -109,6 +113,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
   cache_.endFrame();
+  work_.uploads = cache_.takeUploads();
   view_ = nullptr;
   roads_ = nullptr;
   frustum_.reset();
@@ -202,6 +207,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
                             ? cache_.custom(*item.object, item.filter->mesh)
                             : cache_.shape(item.filter->shape);
   if (!inView(mesh, item.model)) return;
+  ++work_.itemsDrawn;
   ShaderProgram& p = *current_;
   p.set("uModel", item.model);
   p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
@@ -254,6 +260,7 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   }
   std::sort(visible.begin(), visible.end(),
             [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+  work_.chunksDrawn += static_cast<int>(visible.size());
   for (const Visible& v : visible) {
     const TerrainChunk& chunk = terrain.chunks[v.chunk];
     const auto level = static_cast<size_t>(chunkLevels_[v.chunk]);

@@ -11,6 +11,7 @@
 #include "platform/shell/render/Frustum.h"
 #include "platform/shell/render/GpuCache.h"
 #include "platform/shell/render/GroundEffects.h"
+#include "platform/shell/render/RenderWork.h"
 #include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/SkyReach.h"
 
@@ -38,6 +39,8 @@ class SceneRenderer {
   // as a benchmark does to weigh it).
   void showEffects(bool on) { effectsShown_ = on; }
   const GroundEffects& effects() const { return effects_; }
+  // Of the last frame drawn.
+  const RenderWork& work() const { return work_; }
   void forgetObjects() {
     cache_.clearObjects();
     effects_.clear();
@@ -69,6 +72,7 @@ class SceneRenderer {
   EffectsPass effectsPass_;
   bool effectsShown_ = true;
   GpuCache cache_;
+  RenderWork work_;
   GLuint emptyVertexArray_ = 0;  // for the passes that make their vertices in the shader
   ShaderProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;  // of the frame being drawn

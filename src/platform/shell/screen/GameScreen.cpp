@@ -1,5 +1,6 @@
 #include "platform/shell/screen/GameScreen.h"
 
+#include "platform/core/Stopwatch.h"
 #include "platform/runtime/Application.h"
 #include "platform/shell/hud/BoostPopup.h"
 #include "platform/shell/hud/HudReadout.h"
@@ -23,7 +24,9 @@ void GameScreen::update(Application& app, float realSeconds) {
 }
 
 void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
+  Stopwatch watch;
   drawScene(app, pixels);
+  lastDraw_.scene = watch.lap();
   imgui_.begin(screen, glm::vec2(pixels) / glm::max(screen, glm::vec2(1.0f)), lastSeconds_);
   drawUi(app, screen);
   drawHud(app, screen);
@@ -34,6 +37,7 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
   if (const auto& failure = app.loadFailure())
     drawSceneErrorCard(imgui_.over(), imgui_.fonts(), sceneErrorLines(failure->errors), screen);
   imgui_.end();
+  lastDraw_.ui = watch.lap();
 }
 
 // The 3D picture at the scale the settings and the frame times give, the UI always sharp.
@@ -58,6 +62,7 @@ void GameScreen::drawScene(Application& app, glm::ivec2 pixels) {
 
 void GameScreen::drawUi(Application& app, glm::vec2 screen) {
   const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
+  lastDraw_.uiElements = elements.size();
   const float scale = uiScale(screen);
   ButtonStates states;
   const bool hovering = mouseInside_ && !touchMode_ && !adverts_.showing();

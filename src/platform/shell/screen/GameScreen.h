@@ -39,6 +39,13 @@ class GameScreen {
   // Real time passes for the adverts.
   void update(Application& app, float realSeconds);
   void draw(Application& app, glm::vec2 screen, glm::ivec2 pixels);
+  // Wall-clock seconds of the last draw's parts, and how many UI elements it showed.
+  struct DrawCost {
+    double scene = 0.0;  // the 3D picture handed to OpenGL
+    double ui = 0.0;     // the UI, HUD and adverts
+    size_t uiElements = 0;
+  };
+  const DrawCost& lastDraw() const { return lastDraw_; }
 
   void pointerDown(Application& app, const Pointer& p, glm::vec2 screen);
   void pointerMove(const Pointer& p);
@@ -89,6 +96,7 @@ class GameScreen {
   RenderScale renderScale_;
   ScaledTarget scaledScene_;
   std::optional<std::chrono::steady_clock::time_point> lastDrawn_;
+  DrawCost lastDraw_;
 };
 
 }  // namespace platform::shell

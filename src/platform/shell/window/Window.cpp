@@ -1,5 +1,6 @@
 #include "platform/shell/window/Window.h"
 
+#include "platform/core/Stopwatch.h"
 #include "platform/shell/gl/Gl.h"
 
 #include <SDL.h>
@@ -99,8 +100,11 @@ glm::ivec2 Window::drawableSize() const {
 }
 
 void Window::present() {
+  Stopwatch watch;
   SDL_GL_SwapWindow(window_);
+  lastPresent_.swap = watch.lap();
   fences_->frameSubmitted();
+  lastPresent_.wait = watch.lap();
 }
 
 void Window::finish() {

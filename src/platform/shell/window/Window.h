@@ -38,6 +38,13 @@ class Window {
   glm::ivec2 drawableSize() const;  // in pixels
   // Shows the frame; at most two frames are in flight, this one and the one before.
   void present();
+  // Wall-clock seconds of the last present: handing the frame over, and waiting for the one
+  // before it.
+  struct PresentCost {
+    double swap = 0.0;
+    double wait = 0.0;
+  };
+  const PresentCost& lastPresent() const { return lastPresent_; }
   // Waits until everything drawn so far is done (for timing).
   void finish();
 
@@ -55,6 +62,7 @@ class Window {
   std::unique_ptr<FrameFences> fences_;  // made with the context, gone before it
   bool fullscreen_ = false;
   glm::ivec2 windowedSize_{1280, 720};
+  PresentCost lastPresent_;
 };
 
 }  // namespace platform::shell
