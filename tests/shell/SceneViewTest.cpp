@@ -84,6 +84,28 @@ TEST(SceneView, GathersWhatIsLiveAndDrawable) {
   EXPECT_EQ(view.items[1].colour, kRoadColour);
 }
 
+// The renderer gathers into the same view every frame: nothing of the frame before may stay.
+TEST(SceneView, GatheredAgainIntoTheSameViewHoldsOnlyWhatIsLiveNow) {
+  testing_support::TestApp t(worldScene());
+  SceneView view;
+  gatherScene(t.scene(), view);
+  ASSERT_EQ(view.items.size(), 1u);
+  ASSERT_TRUE(view.sun);
+  ASSERT_EQ(view.lights.size(), 1u);
+  const DrawItem* room = view.items.data();
+  for (const char* name : {"Parent", "Sun", "Moon", "Siren", "Low", "High"})
+    t.object(name).setActive(false);
+  gatherScene(t.scene(), view);
+  EXPECT_TRUE(view.items.empty());
+  EXPECT_FALSE(view.sun);
+  EXPECT_TRUE(view.lights.empty());
+  EXPECT_EQ(view.camera, nullptr);
+  t.object("Parent").setActive(true);
+  gatherScene(t.scene(), view);
+  ASSERT_EQ(view.items.size(), 1u);
+  EXPECT_EQ(view.items.data(), room) << "the list's room is kept";
+}
+
 TEST(SceneView, TheFirstDirectionalLightIsTheSunAndPointLightsKeepTheirIntensity) {
   testing_support::TestApp t(worldScene());
   const SceneView view = gatherScene(t.scene());

@@ -122,8 +122,17 @@ void paintRoadsIntoGround(SceneView& view) {
 
 }  // namespace
 
-SceneView gatherScene(const Scene& scene) {
-  SceneView view;
+void SceneView::clear() {
+  items.clear();
+  groundRoads.clear();
+  lights.clear();
+  sun.reset();
+  camera = nullptr;
+  cars.clear();
+}
+
+void gatherScene(const Scene& scene, SceneView& view) {
+  view.clear();
   view.camera = activeCamera(scene);
   const Lookups find(scene.app().registry());
   for (const SceneObject* object : scene.objects()) {
@@ -135,6 +144,11 @@ SceneView gatherScene(const Scene& scene) {
     addGroundRoad(find, *object, view);
   }
   paintRoadsIntoGround(view);
+}
+
+SceneView gatherScene(const Scene& scene) {
+  SceneView view;
+  gatherScene(scene, view);
   return view;
 }
 

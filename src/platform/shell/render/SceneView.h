@@ -63,11 +63,17 @@ struct SceneView {
   std::optional<SunLight> sun;
   const Camera* camera = nullptr;
   std::vector<const VehicleController*> cars;  // switched on, for what they leave on the ground
+
+  // Empty again, keeping the lists' room for the next frame's walk.
+  void clear();
 };
 
 // Road meshes without a renderer of their own are drawn in this colour.
 inline constexpr glm::vec4 kRoadColour{0.46f, 0.39f, 0.3f, 1.0f};
 
+// Into `view`, emptied first: a renderer keeps one and gathers into it each frame, so that a
+// steady frame allocates nothing for it.
+void gatherScene(const Scene& scene, SceneView& view);
 SceneView gatherScene(const Scene& scene);
 
 }  // namespace platform::shell
