@@ -118,13 +118,18 @@ void main() {
 
 }  // namespace
 
-std::vector<ShadowSpot> contactShadows(const SceneView& view) {
-  std::vector<ShadowSpot> spots;
+void contactShadows(const SceneView& view, std::vector<ShadowSpot>& spots) {
+  spots.clear();
   for (const DrawItem& item : view.items)
     if (const Footprint* f = footprintOf(item)) {
       const ShadowSpot spot = spotFor(view, item, *f);
       if (spot.strength > 0.01f) spots.push_back(spot);
     }
+}
+
+std::vector<ShadowSpot> contactShadows(const SceneView& view) {
+  std::vector<ShadowSpot> spots;
+  contactShadows(view, spots);
   return spots;
 }
 

@@ -17,6 +17,8 @@ struct ShadowSpot {
 
 // The spots under every item that casts a shadow and has a footprint: on the terrain under
 // it, else (where no terrain is drawn) on the plane its shape stands on.
+// Into `spots`, emptied first (a renderer keeps the list from frame to frame).
+void contactShadows(const SceneView& view, std::vector<ShadowSpot>& spots);
 std::vector<ShadowSpot> contactShadows(const SceneView& view);
 
 class ShadowPass {

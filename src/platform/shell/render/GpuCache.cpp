@@ -70,7 +70,8 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
     entry.version = terrain.version();
     ++uploads_.terrains;
   }
-  std::vector<const GroundRoad*> laid;
+  std::vector<const GroundRoad*>& laid = laid_;
+  laid.clear();
   for (const GroundRoad& road : roads)
     if (road.terrain == &terrain) laid.push_back(&road);
   const uint64_t key = roadsKey(laid);

@@ -71,6 +71,7 @@ class GpuCache {
   Entries<GpuTerrain> terrains_;
   Entries<std::unique_ptr<GpuMesh>> customs_;
   Uploads uploads_;
+  std::vector<const GroundRoad*> laid_;  // kept for the next frame's terrains
 };
 
 // A scene mesh as uploadable data; triangles that name missing vertices are left out.

@@ -37,7 +37,9 @@ bool isWater(const DrawItem& item) {
 
 // The lights that reach the most of what the camera sees: the nearest ones that are lit and
 // whose reach comes near the camera (beyond that their light is lost in the haze).
-std::vector<PointLight> nearestLights(std::vector<PointLight> lights, glm::vec3 eye) {
+void nearestLights(const std::vector<PointLight>& all, glm::vec3 eye,
+                   std::vector<PointLight>& lights) {
+  lights.assign(all.begin(), all.end());
   std::erase_if(lights, [eye](const PointLight& l) {
     return !(l.intensity > 0.01f) || !(l.range > 0.0f) ||
            glm::distance(l.position, eye) - l.range > kLightReach;
@@ -47,7 +49,6 @@ std::vector<PointLight> nearestLights(std::vector<PointLight> lights, glm::vec3 
   });
   if (lights.size() > static_cast<size_t>(glsl::kMaxPointLights))
     lights.resize(glsl::kMaxPointLights);
-  return lights;
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   glViewport(0, 0, viewport.x, viewport.y);
   work_ = RenderWork{};
   Stopwatch gathering;
-  const SceneView content = gatherScene(scene);
+  gatherScene(scene, content_);
+  const SceneView& content = content_;
   work_.gatherSeconds = gathering.lap();
   if (!content.camera) {
     glClearColor(0.03f, 0.04f, 0.06f, 1.0f);
@@ -76,13 +78,13 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
     return;
   }
   const glm::vec4 clear = content.camera->clearColor;
-  Atmosphere air;
+  Atmosphere& air = air_;
   air.horizon = glm::mix(glm::vec3(clear), glm::vec3(1.0f), 0.22f);
   air.zenith = glm::vec3(clear) * glm::vec3(0.5f, 0.68f, 1.0f);
   air.sun = content.sun.value_or(kDefaultSun);
   const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
   const CameraView view = cameraView(*content.camera, aspect);
-  air.lights = nearestLights(content.lights, view.position);
+  nearestLights(content.lights, view.position, air.lights);
 
   view_ = &view;
   roads_ = &content.groundRoads;
@@ -100,7 +102,8 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
           lowestSkyElevation(view.position, groundUnder(content, view.position),
                              content.camera->farPlane));
   glBindVertexArray(emptyVertexArray_);
-  shadows_.draw(contactShadows(content), view, kFogDensity);
+  contactShadows(content, spots_);
+  shadows_.draw(spots_, view, kFogDensity);
   if (effectsShown_) {
     effects_.update(content, view.position, scene.app().clock().frameTime);
     effectsPass_.drawSkidMarks(effects_.skidMarks(), view, kFogDensity);
@@ -170,8 +173,10 @@ void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view
   program.set("uGroundAmbient", glm::vec3(0.2f, 0.17f, 0.13f));
   program.set("uFogColour", air.horizon);
   program.set("uFogDensity", kFogDensity);
-  std::vector<glm::vec4> positions;
-  std::vector<glm::vec3> colours;
+  std::vector<glm::vec4>& positions = lightPositions_;
+  std::vector<glm::vec3>& colours = lightColours_;
+  positions.clear();
+  colours.clear();
   for (const PointLight& l : air.lights) {
     positions.emplace_back(l.position, l.range);
     colours.push_back(l.colour * l.intensity);
@@ -243,11 +248,8 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   current_->set("uGroundSize", glm::vec2(item.terrain->size.x, item.terrain->size.z));
   const Frustum& frustum = *frustum_;
   const glm::vec3 corner(item.model[3]);
-  struct Visible {
-    float distance;
-    size_t chunk;
-  };
-  std::vector<Visible> visible;
+  std::vector<VisibleChunk>& visible = visible_;
+  visible.clear();
   chunkLevels_.assign(terrain.chunks.size(), kNoNeighbour);
   for (size_t i = 0; i < terrain.chunks.size(); ++i) {
     const TerrainChunk& chunk = terrain.chunks[i];
@@ -259,9 +261,9 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
     chunkLevels_[i] = distance < kFineDetailDistance ? 0 : distance < kMidDetailDistance ? 1 : 2;
   }
   std::sort(visible.begin(), visible.end(),
-            [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+            [](const VisibleChunk& a, const VisibleChunk& b) { return a.distance < b.distance; });
   work_.chunksDrawn += static_cast<int>(visible.size());
-  for (const Visible& v : visible) {
+  for (const VisibleChunk& v : visible) {
     const TerrainChunk& chunk = terrain.chunks[v.chunk];
     const auto level = static_cast<size_t>(chunkLevels_[v.chunk]);
     terrain.mesh->draw(chunk.detail[level].first, chunk.detail[level].count);
@@ -310,7 +312,8 @@ void SceneRenderer::drawBulbs(const std::vector<PointLight>& lights) {
 
 void SceneRenderer::drawTransparent(const SceneView& scene, const CameraView& view,
                                     const Atmosphere& air) {
-  std::vector<const DrawItem*> items;
+  std::vector<const DrawItem*>& items = transparent_;
+  items.clear();
   for (const DrawItem& item : scene.items)
     if (transparent(item)) items.push_back(&item);
   if (items.empty()) return;

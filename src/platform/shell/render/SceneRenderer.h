@@ -44,6 +44,7 @@ class SceneRenderer {
   void forgetObjects() {
     cache_.clearObjects();
     effects_.clear();
+    content_.clear();
   }
 
  private:
@@ -51,6 +52,10 @@ class SceneRenderer {
     glm::vec3 horizon, zenith;
     SunLight sun;
     std::vector<PointLight> lights;  // the nearest lit ones that reach the view
+  };
+  struct VisibleChunk {
+    float distance;
+    size_t chunk;
   };
   std::optional<GroundBox> groundUnder(const SceneView& scene, glm::vec3 eye);
   void drawSky(const CameraView& view, const Atmosphere& air, float lowest);
@@ -79,6 +84,14 @@ class SceneRenderer {
   const std::vector<GroundRoad>* roads_ = nullptr;
   std::optional<Frustum> frustum_;
   std::vector<int> chunkLevels_;  // of the terrain being drawn: its chunks' detail, or none
+  // Kept from frame to frame, so that a steady frame allocates nothing for them.
+  SceneView content_;
+  Atmosphere air_{};
+  std::vector<ShadowSpot> spots_;
+  std::vector<VisibleChunk> visible_;
+  std::vector<const DrawItem*> transparent_;
+  std::vector<glm::vec4> lightPositions_;
+  std::vector<glm::vec3> lightColours_;
 };
 
 }  // namespace platform::shell
