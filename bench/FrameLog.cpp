@@ -73,6 +73,18 @@ void FrameLog::record(app::WindowHost& host, double ms, double finishMs) {
   frames_.push_back(std::move(f));
 }
 
+// Every frame that built, uploaded or saved something, however fast it was.
+void FrameLog::printFirstTimeWork(std::FILE* out) const {
+  int listed = 0;
+  for (const FrameRecord& f : frames_) {
+    if (f.work.uploads.total() == 0 && f.saves == 0) continue;
+    std::fprintf(out, "  frame %3d did work of its own: %6.2f ms (logic %.2f, 3D %.2f): %s\n",
+                 f.index, f.ms, f.logic, f.scene, describeWork(f).c_str());
+    ++listed;
+  }
+  if (listed == 0) std::fprintf(out, "  no frame built, uploaded or saved anything\n");
+}
+
 std::vector<double> FrameLog::milliseconds() const {
   std::vector<double> ms;
   for (const FrameRecord& f : frames_) ms.push_back(f.ms);
@@ -92,6 +104,7 @@ void FrameLog::print(std::FILE* out, int worst) const {
                medianOf(&FrameRecord::gather), medianOf(&FrameRecord::scene),
                medianOf(&FrameRecord::ui), medianOf(&FrameRecord::swap),
                medianOf(&FrameRecord::wait), medianOf(&FrameRecord::finish));
+  printFirstTimeWork(out);
   std::vector<const FrameRecord*> slowest;
   for (const FrameRecord& f : frames_) slowest.push_back(&f);
   const auto n = std::min(slowest.size(), static_cast<size_t>(std::max(worst, 0)));
@@ -105,8 +118,8 @@ void FrameLog::print(std::FILE* out, int worst) const {
                  "UI %.2f, swap %.2f, wait %.2f, to its end %.2f; %d items, %d ground chunks, "
                  "%zu UI elements in view; %s\n",
                  f.index, f.ms, f.logic, f.physics, f.gather, f.scene, f.ui, f.swap, f.wait,
-                 f.finish,
-                 f.work.itemsDrawn, f.work.chunksDrawn, f.uiElements, describeWork(f).c_str());
+                 f.finish, f.work.itemsDrawn, f.work.chunksDrawn, f.uiElements,
+                 describeWork(f).c_str());
   }
 }
 

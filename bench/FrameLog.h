@@ -38,6 +38,8 @@ class FrameLog {
   void print(std::FILE* out, int worst) const;
 
  private:
+  void printFirstTimeWork(std::FILE* out) const;
+
   std::vector<FrameRecord> frames_;
   size_t savesBefore_ = 0;
 };
