@@ -69,7 +69,9 @@ const std::vector<Step> kIntoTheRace = {
 };
 
 // The way into the race is not drawn, so that a driver's counters dumped for the whole run
-// (GALLIUM_HUD_DUMP_DIR) hold the race's frames only. `steps` of it are taken.
+// (GALLIUM_HUD_DUMP_DIR) hold the race's frames only, but for its last frame: what a player's
+// loading screen has built and uploaded by then (the level's meshes, terrain and road mask) is
+// not counted against the race. `steps` of it are taken.
 void enterTheRace(app::WindowHost& host, size_t steps = kIntoTheRace.size()) {
   app::ConsoleSession session(host);
   for (const Step& step : std::span(kIntoTheRace).first(steps)) {
@@ -79,6 +81,9 @@ void enterTheRace(app::WindowHost& host, size_t steps = kIntoTheRace.size()) {
       host.app().frame(0.1);
     }
   }
+  if (steps < kIntoTheRace.size()) return;
+  platform::Autopilot::engage(host.app().scene(), true);
+  host.runFrame(1.0 / 60.0);
 }
 
 // From a new start of the game, so that the race begins as the first one did.
@@ -166,9 +171,12 @@ void report(const char* how, const Settings& s, const bench::FrameLog& log) {
 }
 
 void measureLevelStart(app::WindowHost& host, const Settings& s) {
-  app::ConsoleSession(host).handle(R"({"cmd":"relaunch"})");
+  app::ConsoleSession session(host);
+  session.handle(R"({"cmd":"relaunch"})");
+  // As for a player who raced another level last: the race's start saves the level chosen.
+  session.handle(R"({"cmd":"prefs_set","key":"Selectedlevels","value":1})");
   enterTheRace(host, kIntoTheRace.size() - 1);
-  app::ConsoleSession(host).handle(kIntoTheRace.back().line);
+  session.handle(kIntoTheRace.back().line);
   // Five seconds of loading screen, then the race; the opponents come in three seconds later.
   Settings part = s;
   part.frames = 5 * 60;
