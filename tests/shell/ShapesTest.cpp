@@ -1,12 +1,17 @@
 // The named shapes and the terrain's triangles: well formed, the size the scene expects, and
 // facing outwards.
 
+#include "platform/shell/render/GpuCache.h"
 #include "platform/shell/render/ShapeCatalog.h"
 #include "platform/shell/render/TerrainMesh.h"
 #include "platform/terrain/Terrain.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -187,6 +192,45 @@ TEST(TerrainMesh, ChunksCoverTheTerrainAtEveryLevelOfDetail) {
   for (const TerrainChunk& c : g.chunks)
     for (const auto& level : c.skirts)
       for (const IndexRange& side : level) EXPECT_GT(side.count, 0u);
+}
+
+// As uploaded, each chunk numbers vertices of its own. With the samples numbered row by row
+// across a terrain 257 wide, the two corners across a cell's diagonal were 256 apart and met in
+// a software vertex cache's slot (numbers modulo 256) at every cell.
+TEST(TerrainMesh, AsUploadedEachChunkDrawsTheSameTrianglesFromVerticesOfItsOwn) {
+  testing_support::TestApp t(groundScene(257));
+  Terrain& terrain = *t.object("Ground").get<Terrain>();
+  const TerrainGeometry before = terrainGeometry(terrain);
+  TerrainGeometry after = terrainGeometry(terrain);
+  giveChunksTheirOwnVertices(after);
+  ASSERT_EQ(after.chunks.size(), 64u);
+  ASSERT_EQ(after.mesh.indices.size(), before.mesh.indices.size());
+  uint32_t blockStart = 0;
+  for (const TerrainChunk& c : after.chunks) {
+    std::vector<IndexRange> ranges(c.detail.begin(), c.detail.end());
+    for (const auto& level : c.skirts) ranges.insert(ranges.end(), level.begin(), level.end());
+    uint32_t lo = UINT32_MAX, hi = 0;
+    for (const IndexRange& r : ranges)
+      for (uint32_t i = r.first; i < r.first + r.count; ++i) {
+        const uint32_t v = after.mesh.indices[i], old = before.mesh.indices[i];
+        ASSERT_LT(v, after.mesh.vertexCount());
+        ASSERT_EQ(after.mesh.positions[v], before.mesh.positions[old]) << "index " << i;
+        ASSERT_EQ(after.mesh.normals[v], before.mesh.normals[old]);
+        ASSERT_EQ(after.mesh.colours[v], before.mesh.colours[old]);
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+      }
+    EXPECT_EQ(lo, blockStart) << "a block of its own, after the chunk before";
+    blockStart = hi + 1;
+    // The finest surface first: its 33 x 33 samples take the block's first numbers.
+    const IndexRange fine = c.detail[0];
+    const auto* first = &after.mesh.indices[fine.first];
+    EXPECT_EQ(*std::max_element(first, first + fine.count) - lo, 33u * 33u - 1u);
+    for (uint32_t i = fine.first; i < fine.first + fine.count; i += 6)
+      ASSERT_NE(after.mesh.indices[i + 1] % 256, after.mesh.indices[i + 2] % 256)
+          << "a cell's corners across its diagonal share a slot";
+  }
+  EXPECT_EQ(blockStart, after.mesh.vertexCount());
 }
 
 }  // namespace

@@ -26,6 +26,35 @@ MeshData meshData(const Mesh& mesh) {
   return data;
 }
 
+void giveChunksTheirOwnVertices(TerrainGeometry& geometry) {
+  const MeshData& in = geometry.mesh;
+  const size_t count = in.positions.size();
+  if (in.normals.size() != count || in.colours.size() != count) return;
+  MeshData out;
+  out.indices.assign(in.indices.size(), 0);
+  std::unordered_map<uint32_t, uint32_t> local;
+  const auto renumber = [&](IndexRange range) {
+    for (uint32_t i = range.first; i < range.first + range.count && i < in.indices.size(); ++i) {
+      const uint32_t old = in.indices[i];
+      if (old >= count) continue;
+      const auto [it, added] = local.try_emplace(old, out.vertexCount());
+      if (added) {
+        out.positions.push_back(in.positions[old]);
+        out.normals.push_back(in.normals[old]);
+        out.colours.push_back(in.colours[old]);
+      }
+      out.indices[i] = it->second;
+    }
+  };
+  for (const TerrainChunk& chunk : geometry.chunks) {
+    local.clear();
+    for (const IndexRange& range : chunk.detail) renumber(range);
+    for (const auto& skirts : chunk.skirts)
+      for (const IndexRange& range : skirts) renumber(range);
+  }
+  geometry.mesh = std::move(out);
+}
+
 const GpuMesh& GpuCache::shape(const std::string& name) {
   auto it = shapes_.find(name);
   if (it == shapes_.end()) {
@@ -64,6 +93,7 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
   const bool rebuilt = !entry.gpu.mesh || entry.version != terrain.version();
   if (rebuilt) {
     TerrainGeometry geometry = terrainGeometry(terrain);
+    giveChunksTheirOwnVertices(geometry);
     entry.gpu.mesh = std::make_unique<GpuMesh>(geometry.mesh);
     entry.gpu.chunks = std::move(geometry.chunks);
     entry.gpu.surround = std::make_unique<GpuMesh>(terrainSurround(terrain));

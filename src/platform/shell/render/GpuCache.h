@@ -77,4 +77,12 @@ class GpuCache {
 // A scene mesh as uploadable data; triangles that name missing vertices are left out.
 MeshData meshData(const Mesh& mesh);
 
+// Gives each chunk of the ground a block of vertices of its own (those on its edges copied
+// into both chunks), numbered in the order its finest surface first uses them; the chunks'
+// index ranges stay where they were. A software rasteriser's vertex cache is keyed by a
+// vertex's number modulo a power of two: with the samples in rows as wide as the whole
+// terrain (257 of them), the two corners of every cell across its diagonal share a slot and
+// are shaded again and again.
+void giveChunksTheirOwnVertices(TerrainGeometry& geometry);
+
 }  // namespace platform::shell
