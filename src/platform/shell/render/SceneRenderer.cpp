@@ -266,14 +266,23 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   for (const VisibleChunk& v : visible) {
     const TerrainChunk& chunk = terrain.chunks[v.chunk];
     const auto level = static_cast<size_t>(chunkLevels_[v.chunk]);
-    terrain.mesh->draw(chunk.detail[level].first, chunk.detail[level].count);
-    // Skirts only where the ground beside is drawn at another detail, or not at all.
+    // Skirts only where the ground beside is drawn at another detail, or not at all. Ranges
+    // that follow each other in the index list go in one draw, as each draw costs a software
+    // rasteriser dearly.
+    IndexRange run = chunk.detail[level];
     for (size_t side = 0; side < kChunkSides; ++side) {
       const int next = chunk.neighbours[side];
       if (next != kNoNeighbour && chunkLevels_[static_cast<size_t>(next)] == chunkLevels_[v.chunk])
         continue;
-      terrain.mesh->draw(chunk.skirts[level][side].first, chunk.skirts[level][side].count);
+      const IndexRange skirt = chunk.skirts[level][side];
+      if (run.first + run.count == skirt.first) {
+        run.count += skirt.count;
+        continue;
+      }
+      terrain.mesh->draw(run.first, run.count);
+      run = skirt;
     }
+    terrain.mesh->draw(run.first, run.count);
   }
   // After the ground it surrounds, which hides most of it.
   terrain.surround->draw();
