@@ -64,6 +64,10 @@ const GpuMesh& GpuCache::shape(const std::string& name) {
   return *it->second;
 }
 
+void GpuCache::buildAllShapes() {
+  for (std::string_view name : knownShapes()) (void)shape(std::string(name));
+}
+
 template <class T>
 GpuCache::Entry<T>& GpuCache::entryFor(Entries<T>& entries, const SceneObject& object) {
   const ObjectHandle h = object.handle();

@@ -39,6 +39,9 @@ struct GpuTerrain {
 class GpuCache {
  public:
   const GpuMesh& shape(const std::string& name);
+  // Builds and uploads every named shape now, so that none is built in the frame where an
+  // object first shows it (a race's first frame would build most of them).
+  void buildAllShapes();
   // `roads` are those of the scene view; the ones laid on this terrain go into its mask.
   const GpuTerrain& terrain(const SceneObject& object, Terrain& terrain,
                             const std::vector<GroundRoad>& roads);

@@ -59,6 +59,9 @@ SceneRenderer::SceneRenderer()
       sky_(glsl::skyVertex(), glsl::skyFragment()),
       glow_(glsl::glowVertex(), glsl::glowFragment()) {
   glGenVertexArrays(1, &emptyVertexArray_);
+  // At the game's start rather than in the first frames of its first race.
+  cache_.buildAllShapes();
+  (void)cache_.takeUploads();
 }
 
 SceneRenderer::~SceneRenderer() {

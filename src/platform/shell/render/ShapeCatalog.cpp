@@ -42,6 +42,12 @@ bool isKnownShape(std::string_view name) {
   return find(name) != nullptr;
 }
 
+std::vector<std::string_view> knownShapes() {
+  std::vector<std::string_view> names;
+  for (const auto& shape : kShapes) names.push_back(shape.first);
+  return names;
+}
+
 MeshData buildShape(std::string_view name) {
   MeshBuilder b;
   const Builder builder = find(name);

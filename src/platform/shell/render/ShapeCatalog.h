@@ -8,11 +8,14 @@
 #include "platform/shell/render/MeshData.h"
 
 #include <string_view>
+#include <vector>
 
 namespace platform::shell {
 
 // Unknown names give a unit box, so a typo shows up as a box rather than as nothing.
 MeshData buildShape(std::string_view name);
 bool isKnownShape(std::string_view name);
+// Every name the catalogue knows.
+std::vector<std::string_view> knownShapes();
 
 }  // namespace platform::shell
