@@ -4,6 +4,10 @@
 #include "platform/runtime/Application.h"
 #include "platform/scene/Scene.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <string_view>
 #include <unordered_map>
 
 namespace platform {
@@ -128,7 +132,9 @@ class SceneBuilder {
     Component* component;
     const FieldInfo* field;
     const Json* value;
-    std::string pointer;
+    // Its JSON pointer is these two, put together only for an error.
+    const std::string* fieldsPointer;
+    const std::string* key;
   };
 
   void error(std::string pointer, std::string message) {
@@ -170,67 +176,84 @@ class SceneBuilder {
     return buildObject((*prefabs_)[key], "/prefabs/" + pointerKey(key), parent, depth + 1);
   }
 
+  // The keys an object may have, in the order they are applied.
+  enum ObjectKey {
+    kName,
+    kTag,
+    kActive,
+    kPosition,
+    kRotation,
+    kScale,
+    kComponents,
+    kOverrides,
+    kChildren,
+    kObjectKeys
+  };
+  static constexpr std::string_view kObjectKeyNames[kObjectKeys] = {
+      "name",  "tag",        "active",    "position", "rotation",
+      "scale", "components", "overrides", "children"};
+
   // Applies an object's keys to an object built already (its own, a prefab's or an override's).
   // Keys go in a fixed order, so that scene order is file order: an object's components come
-  // before those of its children.
+  // before those of its children. One pass over the keys finds them all: a scene has thousands.
   void apply(SceneObject& object, const Json& spec, const std::string& ptr, bool mergeComponents,
              int depth, bool allowPrefab) {
-    static const char* const kKeys[] = {"name",     "tag",    "active",     "position",
-                                        "rotation", "scale",  "components", "overrides",
-                                        "children", "prefab", "comment"};
+    const Json* values[kObjectKeys] = {};
     for (auto it = spec.begin(); it != spec.end(); ++it) {
-      bool known = false;
-      for (const char* k : kKeys) known = known || it.key() == k;
-      if (!allowPrefab && (it.key() == "prefab" || it.key() == "overrides")) known = false;
+      const std::string_view key = it.key();
+      const auto* found = std::find(std::begin(kObjectKeyNames), std::end(kObjectKeyNames), key);
+      const bool listed = found != std::end(kObjectKeyNames);
+      if (listed) values[found - std::begin(kObjectKeyNames)] = &it.value();
+      // An override names neither a prefab nor overrides of its own.
+      const bool known = listed ? allowPrefab || *found != "overrides"
+                                : key == "comment" || (allowPrefab && key == "prefab");
       if (!known) error(ptr + "/" + pointerKey(it.key()), "unknown key");
     }
-    const auto at = [&](const char* key) -> const Json* {
-      auto it = spec.find(key);
-      return it == spec.end() ? nullptr : &*it;
-    };
-    const auto where = [&](const char* key) { return ptr + "/" + key; };
-    if (const Json* v = at("name")) {
-      if (!v->is_string() || v->get<std::string>().empty())
-        error(where("name"), "expected a name");
-      else if (v->get<std::string>().find('/') != std::string::npos)
-        error(where("name"), "a name cannot contain '/'");
+    if (!allowPrefab) values[kOverrides] = nullptr;
+    const auto at = [&](ObjectKey key) { return values[key]; };
+    const auto where = [&](ObjectKey key) { return ptr + "/" + std::string(kObjectKeyNames[key]); };
+    if (const Json* v = at(kName)) {
+      if (!v->is_string() || v->get_ref<const std::string&>().empty())
+        error(where(kName), "expected a name");
+      else if (v->get_ref<const std::string&>().find('/') != std::string::npos)
+        error(where(kName), "a name cannot contain '/'");
       else
         object.setName(v->get<std::string>());
     }
-    if (const Json* v = at("tag")) {
-      if (!v->is_string() || v->get<std::string>().empty())
-        error(where("tag"), "expected a tag");
+    if (const Json* v = at(kTag)) {
+      if (!v->is_string() || v->get_ref<const std::string&>().empty())
+        error(where(kTag), "expected a tag");
       else
         object.setTag(v->get<std::string>());
     }
-    if (const Json* v = at("active")) {
+    if (const Json* v = at(kActive)) {
       if (!v->is_boolean())
-        error(where("active"), "expected true or false");
+        error(where(kActive), "expected true or false");
       else
         object.setActive(v->get<bool>());
     }
     glm::vec3 p;
-    if (const Json* v = at("position"); v && decodeValue(p, *v, where("position")))
+    if (const Json* v = at(kPosition); v && decodeValue(p, *v, ptr, "/position"))
       object.setLocalPosition(p);
     glm::quat q;
-    if (const Json* v = at("rotation"); v && decodeValue(q, *v, where("rotation")))
+    if (const Json* v = at(kRotation); v && decodeValue(q, *v, ptr, "/rotation"))
       object.setLocalRotation(q);
-    if (const Json* v = at("scale")) {
+    if (const Json* v = at(kScale)) {
       if (v->is_number())
         object.setLocalScale(glm::vec3(v->get<float>()));
-      else if (decodeValue(p, *v, where("scale")))
+      else if (decodeValue(p, *v, ptr, "/scale"))
         object.setLocalScale(p);
     }
-    if (const Json* v = at("components"))
-      applyComponents(object, *v, where("components"), mergeComponents);
-    if (const Json* v = at("overrides"); v && allowPrefab)
-      applyOverrides(object, *v, where("overrides"), depth);
-    if (const Json* v = at("children")) {
+    if (const Json* v = at(kComponents))
+      applyComponents(object, *v, where(kComponents), mergeComponents);
+    if (const Json* v = at(kOverrides)) applyOverrides(object, *v, where(kOverrides), depth);
+    if (const Json* v = at(kChildren)) {
       if (!v->is_array()) {
-        error(where("children"), "expected an array of objects");
+        error(where(kChildren), "expected an array of objects");
       } else {
+        const std::string children = where(kChildren) + "/";
         for (size_t i = 0; i < v->size(); ++i)
-          buildObject((*v)[i], where("children") + "/" + std::to_string(i), &object, depth);
+          buildObject((*v)[i], children + std::to_string(i), &object, depth);
       }
     }
   }
@@ -293,7 +316,7 @@ class SceneBuilder {
       Component* component = merge ? object.component(*info) : nullptr;
       if (!component) component = &scene_->addComponent(object, *info);
       for (auto it = spec.begin(); it != spec.end(); ++it) {
-        const std::string key = it.key();
+        const std::string& key = it.key();
         if (key == "type" || key == "comment") continue;
         if (key == "enabled") {
           if (!it.value().is_boolean())
@@ -315,25 +338,27 @@ class SceneBuilder {
       return;
     }
     const TypeInfo& type = component.type();
+    const std::string* fieldsPointer = &fieldsPointers_.emplace_back(ptr);
     for (auto it = fields.begin(); it != fields.end(); ++it) {
-      const std::string at = ptr + "/" + pointerKey(it.key());
       const FieldInfo* field = type.field(it.key());
       if (!field) {
-        error(at, type.name + " has no field \"" + it.key() + "\"");
+        error(ptr + "/" + pointerKey(it.key()), type.name + " has no field \"" + it.key() + "\"");
       } else if (field->readOnly || !field->set) {
-        error(at, "field \"" + it.key() + "\" of " + type.name + " cannot be set in a scene");
+        error(ptr + "/" + pointerKey(it.key()),
+              "field \"" + it.key() + "\" of " + type.name + " cannot be set in a scene");
       } else {
-        pending_.push_back({&component, field, &it.value(), at});
+        pending_.push_back({&component, field, &it.value(), fieldsPointer, &it.key()});
       }
     }
   }
 
+  // `ptr` + `key` names the value; the pointer is only put together for an error.
   template <class T>
-  bool decodeValue(T& out, const Json& value, const std::string& ptr) {
+  bool decodeValue(T& out, const Json& value, const std::string& ptr, std::string_view key) {
     NullResolver none;
     DecodeContext ctx{none, registry_};
     if (auto err = Codec<T>::decode(out, value, ctx)) {
-      error(ptr + err->pointer, err->message);
+      error(ptr + std::string(key) + err->pointer, err->message);
       return false;
     }
     return true;
@@ -356,7 +381,7 @@ class SceneBuilder {
       BuildResolver resolver(byPath_, p.component->object());
       DecodeContext ctx{resolver, registry_};
       if (auto err = p.field->set(*p.component, *p.value, ctx))
-        error(p.pointer + err->pointer, err->message);
+        error(*p.fieldsPointer + "/" + pointerKey(*p.key) + err->pointer, err->message);
     }
   }
 
@@ -368,6 +393,7 @@ class SceneBuilder {
   const Json* prefabs_ = nullptr;
   std::unique_ptr<Scene> scene_;
   std::vector<PendingField> pending_;
+  std::deque<std::string> fieldsPointers_;  // stays put while pending_ refers into it
   std::unordered_map<std::string, SceneObject*> byPath_;
 };
 
