@@ -1,8 +1,9 @@
 // The console's line handler on the real game: each line of the input is one console line, in a
 // session of its own. One application serves every input, started again on each from an empty
 // data directory and the loading scene, so that an input does the same whatever came before.
-// Its game scene is the real one with coarse terrains and without the levels' scenery: every
-// manager, car, panel, route, checkpoint and hazard is there, at a fraction of a load's cost.
+// Its game scene is its own (fuzz/scenes): the game's cut down to three short levels, one of each
+// kind, and the panels' working parts, with every manager, car, panel and button type of the
+// game's, at a fraction of a load's cost.
 
 #include "FuzzScratch.h"
 
@@ -15,7 +16,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -23,6 +26,9 @@ namespace {
 // Frames cost time, not coverage: an input may run only so many, fewer than the loading screen
 // takes to open the game scene by itself (4 s of game time at 60 fps).
 constexpr int kFrameBudget = 240;
+// A relaunch builds a new application and reads every scene file again; a second one in the same
+// input finds nothing the first did not.
+constexpr int kRelaunchBudget = 1;
 
 const auto kDataDir = "data";
 
@@ -31,6 +37,7 @@ class BudgetedHost : public app::HeadlessHost {
   using HeadlessHost::HeadlessHost;
   void startInput() {
     frames_ = 0;
+    relaunches_ = 0;
     // Twice: the first may leave a release of the autopilot pending for the next frame.
     (void)setAutopilot(false);
     (void)setAutopilot(false);
@@ -41,9 +48,15 @@ class BudgetedHost : public app::HeadlessHost {
     if (++frames_ > kFrameBudget) throw std::runtime_error("out of frames for this input");
     HeadlessHost::runFrame(dt);
   }
+  std::optional<std::string> relaunch(bool save) override {
+    if (++relaunches_ > kRelaunchBudget)
+      throw std::runtime_error("out of relaunches for this input");
+    return HeadlessHost::relaunch(save);
+  }
 
  private:
   int frames_ = 0;
+  int relaunches_ = 0;
 };
 
 // Every line gets one reply line: a JSON object that says whether it was done.
@@ -56,42 +69,21 @@ void checkReply(const std::string& reply) {
   std::abort();
 }
 
-nlohmann::json readScene(const char* file) {
+// Without its indentation: a relaunch reads the scene files again.
+void copyScene(const std::filesystem::path& from, const std::filesystem::path& scenes) {
   std::string error;
-  auto doc =
-      platform::readJsonFile(std::filesystem::path(JEEP_SOURCE_ASSETS) / "scenes" / file, error);
-  if (doc.is_discarded()) throw std::runtime_error(std::string(file) + ": " + error);
-  return doc;
+  const auto doc = platform::readJsonFile(from, error);
+  if (doc.is_discarded()) throw std::runtime_error(from.string() + ": " + error);
+  fuzzing::writeFile(scenes / from.filename(), doc.dump());
 }
 
-// The game scene with coarse terrains and without what only decorates the levels: building the
-// terrains' heights and the levels' scenery is most of what a load costs.
-constexpr int kTerrainResolution = 33;
-
-void coarsenTerrains(nlohmann::json& object) {
-  if (auto components = object.find("components"); components != object.end())
-    for (auto& component : *components)
-      if (component.value("type", "") == "Terrain")
-        component["fields"]["resolution"] = kTerrainResolution;
-  if (auto children = object.find("children"); children != object.end())
-    for (auto& child : *children) coarsenTerrains(child);
-}
-
-nlohmann::json lightened(nlohmann::json scene) {
-  for (auto& object : scene["objects"]) {
-    coarsenTerrains(object);
-    if (object.value("name", "") != "Levels") continue;
-    for (auto& level : object["children"])
-      for (auto& part : level["children"])
-        if (part.value("name", "") == "Scenery") part["children"] = nlohmann::json::array();
-  }
-  return scene;
-}
-
+// The game's loading scene, and a game scene of this target's own: the game's cut down to what
+// every console command reaches (its "comment" says what it holds), so that a load costs
+// milliseconds, not a tenth of a second.
 platform::AppConfig config() {
   const auto scenes = fuzzing::freshDir("assets/scenes");
-  fuzzing::writeFile(scenes / "LoadingScene.json", readScene("LoadingScene.json").dump());
-  fuzzing::writeFile(scenes / "GameScene.json", lightened(readScene("GameScene.json")).dump());
+  copyScene(std::filesystem::path(JEEP_SOURCE_ASSETS) / "scenes/LoadingScene.json", scenes);
+  copyScene(std::filesystem::path(JEEP_FUZZ_SCENES) / "GameScene.json", scenes);
   platform::AppConfig c;
   c.dataDir = fuzzing::scratchDir() / kDataDir;
   c.assetsDir = fuzzing::scratchDir() / "assets";
@@ -108,7 +100,13 @@ BudgetedHost& host() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host();
+  // A game scene that the game's types no longer read would leave every load refused.
+  std::string error;
+  if (!host().app().loadNow("GameScene", error)) {
+    std::fprintf(stderr, "console_line: the target's game scene does not load: %s\n",
+                 error.c_str());
+    std::abort();
+  }
   return 0;
 }
 
