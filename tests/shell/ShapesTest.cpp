@@ -233,4 +233,45 @@ TEST(TerrainMesh, AsUploadedEachChunkDrawsTheSameTrianglesFromVerticesOfItsOwn) 
   EXPECT_EQ(blockStart, after.mesh.vertexCount());
 }
 
+// The height that a level of detail draws along the side x = 64 of the middle chunk of a
+// 70-sample terrain (z from 32 to 64): straight between the samples it keeps.
+float edgeDrawn(Terrain& terrain, int level, float z) {
+  const int step = 1 << level;
+  const int below = 32 + static_cast<int>((z - 32.0f) / static_cast<float>(step)) * step;
+  const int above = std::min(below + step, 64);
+  if (above == below) return terrain.sampleHeight(64, below);
+  const float t = (z - static_cast<float>(below)) / static_cast<float>(above - below);
+  return terrain.sampleHeight(64, below) * (1.0f - t) + terrain.sampleHeight(64, above) * t;
+}
+
+TEST(TerrainMesh, SkirtsHangJustBelowTheEdgeOfEveryOtherLevel) {
+  testing_support::TestApp t(groundScene(70));
+  Terrain& terrain = *t.object("Ground").get<Terrain>();
+  const TerrainGeometry g = terrainGeometry(terrain);
+  const MeshData& m = g.mesh;
+  const float cellZ = 20.0f / 69.0f;
+  float widestStep = 0.0f;
+  for (float z = 32.0f; z <= 64.0f; z += 0.25f)
+    for (int a = 0; a < kTerrainDetailLevels; ++a)
+      for (int b = 0; b < kTerrainDetailLevels; ++b)
+        widestStep = std::max(widestStep, edgeDrawn(terrain, a, z) - edgeDrawn(terrain, b, z));
+  ASSERT_GT(widestStep, 0.05f) << "the side should be uneven enough to show a step";
+  for (int level = 0; level < kTerrainDetailLevels; ++level) {
+    // Each quad of the skirt: its two top corners and their twins below.
+    const IndexRange r = g.chunks[4].skirts[static_cast<size_t>(level)][3];
+    ASSERT_GT(r.count, 0u);
+    for (uint32_t i = r.first; i < r.first + r.count; i += 12) {
+      const glm::vec3 a = m.positions[m.indices[i]], a2 = m.positions[m.indices[i + 1]];
+      const glm::vec3 b = m.positions[m.indices[i + 2]], b2 = m.positions[m.indices[i + 5]];
+      EXPECT_LE(a.y - a2.y, widestStep + 0.11f) << "deeper than it needs to be";
+      for (float f = 0.0f; f <= 1.0f; f += 0.125f) {
+        const float z = (a.z + (b.z - a.z) * f) / cellZ;
+        const float bottom = a2.y + (b2.y - a2.y) * f;
+        for (int other = 0; other < kTerrainDetailLevels; ++other)
+          EXPECT_LT(bottom, edgeDrawn(terrain, other, z)) << "level " << level << " at " << z;
+      }
+    }
+  }
+}
+
 }  // namespace

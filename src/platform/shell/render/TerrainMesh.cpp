@@ -4,13 +4,18 @@
 #include "platform/terrain/Terrain.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
+#include <utility>
 
 namespace platform::shell {
 
 namespace {
 
-constexpr float kSkirtDepth = 2.0f;  // deeper than any step between two levels of detail
+// Metres a skirt reaches below the deepest step between two levels of detail along its side:
+// every pixel of it is hidden, yet each is rasterised, so it is kept as short as it can be.
+constexpr float kSkirtMargin = 0.1f;
 
 class Builder {
  public:
@@ -63,11 +68,11 @@ class Builder {
       }
   }
 
-  // A sample's twin hanging below it, made once and shared by the chunks on either side.
-  uint32_t skirtVertex(uint32_t top) {
-    auto [it, isNew] = skirt_.try_emplace(top, out_.mesh.vertexCount());
+  // A sample's twin hanging `depth` below it, made once and shared by the chunks on either side.
+  uint32_t skirtVertex(uint32_t top, float depth) {
+    auto [it, isNew] = skirt_.try_emplace({top, depth}, out_.mesh.vertexCount());
     if (isNew) {
-      out_.mesh.positions.push_back(out_.mesh.positions[top] - glm::vec3(0.0f, kSkirtDepth, 0.0f));
+      out_.mesh.positions.push_back(out_.mesh.positions[top] - glm::vec3(0.0f, depth, 0.0f));
       out_.mesh.normals.push_back(out_.mesh.normals[top]);
       out_.mesh.colours.push_back(out_.mesh.colours[top]);
     }
@@ -92,18 +97,48 @@ class Builder {
         chunk.lo.y = std::min(chunk.lo.y, height(ix, iz));
         chunk.hi.y = std::max(chunk.hi.y, height(ix, iz));
       }
-    chunk.lo.y -= kSkirtDepth;
+    const std::array<float, kChunkSides> depths = {
+        skirtDepth(x0, x1, [&](int i) { return height(i, z0); }),
+        skirtDepth(x0, x1, [&](int i) { return height(i, z1); }),
+        skirtDepth(z0, z1, [&](int i) { return height(x0, i); }),
+        skirtDepth(z0, z1, [&](int i) { return height(x1, i); }),
+    };
+    chunk.lo.y -= *std::max_element(depths.begin(), depths.end());
     for (size_t level = 0; level < kTerrainDetailLevels; ++level) {
       const std::vector<int> xs = line(x0, x1, 1 << level), zs = line(z0, z1, 1 << level);
       chunk.detail[level] = recorded([&] { addSurface(xs, zs); });
       chunk.skirts[level] = {
-          recorded([&] { addSkirtAlongX(xs, zs.front()); }),
-          recorded([&] { addSkirtAlongX(xs, zs.back()); }),
-          recorded([&] { addSkirtAlongZ(xs.front(), zs); }),
-          recorded([&] { addSkirtAlongZ(xs.back(), zs); }),
+          recorded([&] { addSkirtAlongX(xs, zs.front(), depths[0]); }),
+          recorded([&] { addSkirtAlongX(xs, zs.back(), depths[1]); }),
+          recorded([&] { addSkirtAlongZ(xs.front(), zs, depths[2]); }),
+          recorded([&] { addSkirtAlongZ(xs.back(), zs, depths[3]); }),
       };
     }
     out_.chunks.push_back(chunk);
+  }
+
+  // How deep a skirt along one side must hang: the widest gap, anywhere along the side,
+  // between the edges two levels of detail draw there (each runs straight between the samples
+  // it keeps). The cliff beyond the terrain's edge keeps every fourth sample, as the coarsest
+  // level does, so the terrain's outer skirts close the gap to it as well.
+  template <class Height>
+  static float skirtDepth(int first, int last, Height heightAt) {
+    std::array<std::vector<float>, kTerrainDetailLevels> edges;
+    for (size_t level = 0; level < kTerrainDetailLevels; ++level) {
+      const std::vector<int> kept = line(first, last, 1 << level);
+      for (size_t k = 0; k + 1 < kept.size(); ++k) {
+        const float a = heightAt(kept[k]), b = heightAt(kept[k + 1]);
+        for (int i = kept[k]; i < kept[k + 1]; ++i)
+          edges[level].push_back(a + (b - a) * static_cast<float>(i - kept[k]) /
+                                         static_cast<float>(kept[k + 1] - kept[k]));
+      }
+    }
+    float gap = 0.0f;
+    for (size_t i = 0; i < edges[0].size(); ++i)
+      for (size_t a = 0; a < kTerrainDetailLevels; ++a)
+        for (size_t b = a + 1; b < kTerrainDetailLevels; ++b)
+          gap = std::max(gap, std::abs(edges[a][i] - edges[b][i]));
+    return gap + kSkirtMargin;
   }
 
   // The indices that `add` appends.
@@ -126,24 +161,24 @@ class Builder {
   }
 
   // Both faces of each skirt quad, so that it hides a crack seen from either side.
-  void addSkirt(uint32_t a, uint32_t b) {
-    const uint32_t a2 = skirtVertex(a), b2 = skirtVertex(b);
+  void addSkirt(uint32_t a, uint32_t b, float depth) {
+    const uint32_t a2 = skirtVertex(a, depth), b2 = skirtVertex(b, depth);
     out_.mesh.indices.insert(out_.mesh.indices.end(), {a, a2, b, b, a2, b2, a, b, a2, b, b2, a2});
   }
 
-  void addSkirtAlongX(const std::vector<int>& xs, int z) {
-    for (size_t i = 0; i + 1 < xs.size(); ++i) addSkirt(at(xs[i], z), at(xs[i + 1], z));
+  void addSkirtAlongX(const std::vector<int>& xs, int z, float depth) {
+    for (size_t i = 0; i + 1 < xs.size(); ++i) addSkirt(at(xs[i], z), at(xs[i + 1], z), depth);
   }
 
-  void addSkirtAlongZ(int x, const std::vector<int>& zs) {
-    for (size_t j = 0; j + 1 < zs.size(); ++j) addSkirt(at(x, zs[j]), at(x, zs[j + 1]));
+  void addSkirtAlongZ(int x, const std::vector<int>& zs, float depth) {
+    for (size_t j = 0; j + 1 < zs.size(); ++j) addSkirt(at(x, zs[j]), at(x, zs[j + 1]), depth);
   }
 
   const std::vector<float>& samples_;
   int n_;
   glm::vec3 size_;
   float dx_, dz_;
-  std::map<uint32_t, uint32_t> skirt_;
+  std::map<std::pair<uint32_t, float>, uint32_t> skirt_;
   TerrainGeometry out_;
 };
 
