@@ -4,6 +4,7 @@
 #include "platform/shell/render/GpuCache.h"
 #include "platform/shell/render/ShapeCatalog.h"
 #include "platform/shell/render/TerrainMesh.h"
+#include "platform/shell/render/TerrainSurround.h"
 #include "platform/terrain/Terrain.h"
 #include "support/TestApp.h"
 
@@ -272,6 +273,35 @@ TEST(TerrainMesh, SkirtsHangJustBelowTheEdgeOfEveryOtherLevel) {
       }
     }
   }
+}
+
+// Every triangle beyond the edge belongs to one piece or to the cliff, and each piece's box,
+// which is all that decides whether it is drawn, holds its triangles and lies beyond the edge.
+TEST(TerrainSurround, PiecesCoverTheLakeAndHillsOnceBeyondTheEdge) {
+  testing_support::TestApp t(groundScene(70));
+  Terrain& terrain = *t.object("Ground").get<Terrain>();
+  const SurroundGeometry g = terrainSurround(terrain);
+  ASSERT_FALSE(g.pieces.empty());
+  std::vector<int> uses(g.mesh.indices.size() / 3, 0);
+  const auto use = [&](IndexRange r) {
+    ASSERT_EQ(r.first % 3, 0u);
+    ASSERT_LE(r.first + r.count, g.mesh.indices.size());
+    for (uint32_t i = r.first; i < r.first + r.count; i += 3) ++uses[i / 3];
+  };
+  use(g.cliff);
+  EXPECT_GT(g.cliff.count, 0u);
+  for (const SurroundPiece& piece : g.pieces) {
+    use(piece.range);
+    EXPECT_TRUE(piece.hi.x <= 0.0f || piece.lo.x >= 40.0f || piece.hi.z <= 0.0f ||
+                piece.lo.z >= 20.0f)
+        << "a piece over the terrain";
+    for (uint32_t i = piece.range.first; i < piece.range.first + piece.range.count; ++i) {
+      const glm::vec3 p = g.mesh.positions[g.mesh.indices[i]];
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(p, piece.lo)) &&
+                  glm::all(glm::lessThanEqual(p, piece.hi)));
+    }
+  }
+  for (int n : uses) ASSERT_EQ(n, 1);
 }
 
 }  // namespace

@@ -100,7 +100,11 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
     giveChunksTheirOwnVertices(geometry);
     entry.gpu.mesh = std::make_unique<GpuMesh>(geometry.mesh);
     entry.gpu.chunks = std::move(geometry.chunks);
-    entry.gpu.surround = std::make_unique<GpuMesh>(terrainSurround(terrain));
+    SurroundGeometry surround = terrainSurround(terrain);
+    entry.gpu.surround = std::make_unique<GpuMesh>(surround.mesh);
+    entry.gpu.surroundPieces = std::move(surround.pieces);
+    entry.gpu.cliff = surround.cliff;
+    entry.gpu.edge = terrainEdge(terrain);
     entry.version = terrain.version();
     ++uploads_.terrains;
   }

@@ -6,9 +6,11 @@
 #include "platform/scene/ObjectTable.h"
 #include "platform/shell/gl/GpuMesh.h"
 #include "platform/shell/gl/MaskTexture.h"
+#include "platform/shell/render/GroundSkyline.h"
 #include "platform/shell/render/RenderWork.h"
 #include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/TerrainMesh.h"
+#include "platform/shell/render/TerrainSurround.h"
 
 #include <cstdint>
 #include <map>
@@ -31,6 +33,9 @@ struct GpuTerrain {
   std::unique_ptr<GpuMesh> mesh;
   std::vector<TerrainChunk> chunks;
   std::unique_ptr<GpuMesh> surround;
+  std::vector<SurroundPiece> surroundPieces;
+  IndexRange cliff;
+  std::vector<EdgeStretch> edge;
   std::unique_ptr<MaskTexture> roadMask;
   glm::vec3 roadColour{0.0f};
   uint64_t roadsBaked = 0;  // which versions of which road meshes the mask was baked from

@@ -14,6 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace platform::shell {
 
@@ -92,6 +93,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
   view_ = &view;
   roads_ = &content.groundRoads;
   frustum_.emplace(view.viewProjection());
+  skyline_.forget();
   // What the sky's dome leaves out is hidden by the ground; cleared to the haze all the same.
   glClearColor(air.horizon.r * 0.92f, air.horizon.g * 0.92f, air.horizon.b * 0.92f, 1.0f);
   glClearDepthf(1.0f);
@@ -151,7 +153,9 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air, float
   sky_.use();
   sky_.set("uViewProjection", view.viewProjection());
   sky_.set("uEye", view.position);
-  sky_.set("uLowest", lowest);
+  std::array<float, glsl::kSkySegments> corners{};
+  skyCorners(skyline_, lowest, corners);
+  glUniform1fv(sky_.location("uLowest[0]"), glsl::kSkySegments, corners.data());
   sky_.set("uHorizon", air.horizon);
   sky_.set("uZenith", air.zenith);
   sky_.set("uFogColour", air.horizon);
@@ -287,8 +291,27 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
     }
     terrain.mesh->draw(run.first, run.count);
   }
-  // After the ground it surrounds, which hides most of it.
-  terrain.surround->draw();
+  GroundSkyline skyline;
+  skyline.update(*item.terrain, terrain.edge, view_->position - corner);
+  if (skyline.known()) skyline_ = skyline;
+  drawSurround(terrain, skyline);
+}
+
+// After the ground it surrounds, which hides most of it: what lies wholly under the skyline of
+// its edge is left out, and what is left drawn in as few runs of the index list as it makes.
+void SceneRenderer::drawSurround(const GpuTerrain& terrain, const GroundSkyline& skyline) {
+  terrain.surround->draw(terrain.cliff.first, terrain.cliff.count);
+  IndexRange run;
+  for (const SurroundPiece& piece : terrain.surroundPieces) {
+    if (skyline.hides(piece.lo, piece.hi)) continue;
+    if (run.count > 0 && run.first + run.count == piece.range.first) {
+      run.count += piece.range.count;
+      continue;
+    }
+    if (run.count > 0) terrain.surround->draw(run.first, run.count);
+    run = piece.range;
+  }
+  if (run.count > 0) terrain.surround->draw(run.first, run.count);
 }
 
 void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,

@@ -11,6 +11,7 @@
 #include "platform/shell/render/Frustum.h"
 #include "platform/shell/render/GpuCache.h"
 #include "platform/shell/render/GroundEffects.h"
+#include "platform/shell/render/GroundSkyline.h"
 #include "platform/shell/render/RenderWork.h"
 #include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/SkyReach.h"
@@ -63,6 +64,7 @@ class SceneRenderer {
   void drawItem(const DrawItem& item);
   bool inView(const GpuMesh& mesh, const glm::mat4& model) const;
   void drawTerrain(const DrawItem& item);
+  void drawSurround(const GpuTerrain& terrain, const GroundSkyline& skyline);
   void drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawBulbs(const std::vector<PointLight>& lights);
@@ -92,6 +94,7 @@ class SceneRenderer {
   std::vector<const DrawItem*> transparent_;
   std::vector<glm::vec4> lightPositions_;
   std::vector<glm::vec3> lightColours_;
+  GroundSkyline skyline_;  // of the terrain the eye is over, when there is one
 };
 
 }  // namespace platform::shell

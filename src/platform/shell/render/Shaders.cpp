@@ -174,22 +174,23 @@ void main() {
 // rasteriser on the part of the screen left to the sky. Its triangles make a dome round the eye
 // down to the lowest elevation where the sky can show (the ground hides the rest), from
 // gl_VertexID: kSkySegments round, kSkyBands from that elevation up to the zenith, two
-// triangles each. Straight edges between the lowest vertices dip a little below that
-// elevation, never above it.
+// triangles each. The lowest elevation is given for each corner between two segments; the
+// straight edges between them never rise above what the corners were given for.
 std::string skyVertex() {
   return "#define SEGMENTS " + std::to_string(kSkySegments) + "\n#define BANDS " +
          std::to_string(kSkyBands) + "\n" + R"(
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
-uniform float uLowest;  // radians
+uniform float uLowest[SEGMENTS];  // radians, at each corner round
 out vec3 vRay;
 const int kCornerSegment[6] = int[6](0, 1, 0, 1, 1, 0);
 const int kCornerBand[6] = int[6](0, 0, 1, 0, 1, 1);
 void main() {
   int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
-  float around = float(quad % SEGMENTS + kCornerSegment[corner]) * (6.2831853 / float(SEGMENTS));
+  int seam = quad % SEGMENTS + kCornerSegment[corner];
+  float around = float(seam) * (6.2831853 / float(SEGMENTS));
   float t = float(quad / SEGMENTS + kCornerBand[corner]) / float(BANDS);
-  float elevation = mix(uLowest, 1.5707963, t);
+  float elevation = mix(uLowest[seam % SEGMENTS], 1.5707963, t);
   vRay = vec3(cos(elevation) * sin(around), sin(elevation), cos(elevation) * cos(around));
   vec4 p = uViewProjection * vec4(uEye + vRay, 1.0);
   gl_Position = p.xyww;  // on the far plane: only where nothing else was drawn

@@ -20,4 +20,24 @@ float lowestSkyElevation(glm::vec3 eye, const std::optional<GroundBox>& ground, 
   return -std::atan(above / out);
 }
 
+void skyCorners(const GroundSkyline& skyline, float lowest, std::span<float> corners) {
+  const size_t n = corners.size();
+  if (n == 0) return;
+  const float segment = glm::two_pi<float>() / static_cast<float>(n);
+  const auto under = [&](size_t k) {
+    const float from = static_cast<float>(k) * segment;
+    return std::max(lowest, skyline.lowestElevation(from, from + segment));
+  };
+  // A straight edge between two corners bulges upwards, towards the eye, where they are above
+  // the horizon: by as much as 1 / cos(half a segment) in the tangent of the elevation.
+  const float bulge = std::cos(segment * 0.5f);
+  float before = under(n - 1);
+  for (size_t k = 0; k < n; ++k) {
+    const float after = under(k);
+    const float corner = std::min(before, after);
+    corners[k] = corner > 0.0f ? std::atan(std::tan(corner) * bulge) : corner;
+    before = after;
+  }
+}
+
 }  // namespace platform::shell

@@ -4,9 +4,12 @@
 // drawing only above the steepest ray that can still pass its edge (or the far plane) without
 // meeting it. Elsewhere (outside the terrain, below it) the sky can show in any direction.
 
+#include "platform/shell/render/GroundSkyline.h"
+
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <span>
 
 namespace platform::shell {
 
@@ -18,5 +21,10 @@ struct GroundBox {
 // The lowest elevation, in radians from -pi/2 (straight down) to 0, of a view ray that can
 // reach the sky from `eye`: all of them when no ground is given.
 float lowestSkyElevation(glm::vec3 eye, const std::optional<GroundBox>& ground, float farPlane);
+
+// The lowest elevations for the corners of a dome round the eye in `corners.size()` equal
+// segments, the first corner at azimuth 0: none below `lowest`, each as high as it can be while
+// the straight edges on either side keep under the skyline over the segments they span.
+void skyCorners(const GroundSkyline& skyline, float lowest, std::span<float> corners);
 
 }  // namespace platform::shell

@@ -3,9 +3,11 @@
 #include "platform/shell/render/GroundColours.h"
 #include "platform/terrain/Terrain.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/noise.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform::shell {
@@ -21,6 +23,7 @@ constexpr int kCliffSamples = 4;      // terrain samples along one face of the c
 constexpr float kCliffSlump = 4.0f;   // metres the cliff's foot reaches out into the lake
 const glm::vec3 kWater{0.14f, 0.34f, 0.5f};
 const glm::vec3 kCliffRock{0.46f, 0.42f, 0.37f};
+constexpr int kWedges = 24;  // round the terrain, for the order of the cells
 
 float smoothstep(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -67,7 +70,7 @@ void addQuad(MeshData& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d, glm::v
   addFacing(m, c, b, d, facing);
 }
 
-void addLakeAndHills(MeshData& m, glm::vec2 size) {
+void addLakeAndHills(MeshData& m, std::vector<SurroundPiece>& pieces, glm::vec2 size) {
   const std::vector<float> xs = gridLines(size.x), zs = gridLines(size.y);
   const auto first = m.vertexCount();
   const auto at = [&](size_t i, size_t j) {
@@ -94,13 +97,41 @@ void addLakeAndHills(MeshData& m, glm::vec2 size) {
           wet ? kWater : groundColour((height + kLakeDepth) / kHillHeight, 1.0f - normal.y, p);
       m.colours.push_back(fixedColour(glm::vec4(colour, 0.0f)));
     }
+  struct Cell {
+    int wedge;
+    float out;  // metres beyond the terrain's edge
+    size_t i, j;
+  };
+  std::vector<Cell> cells;
+  const glm::vec2 centre = size * 0.5f;
   for (size_t j = 0; j + 1 < zs.size(); ++j)
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
       const bool insideX = xs[i] >= 0.0f && xs[i + 1] <= size.x;
       const bool insideZ = zs[j] >= 0.0f && zs[j + 1] <= size.y;
       if (insideX && insideZ) continue;  // the terrain itself
-      addQuad(m, at(i, j), at(i, j + 1), at(i + 1, j), at(i + 1, j + 1), glm::vec3(0, 1, 0));
+      const glm::vec2 middle((xs[i] + xs[i + 1]) * 0.5f, (zs[j] + zs[j + 1]) * 0.5f);
+      const float turn =
+          std::atan2(middle.x - centre.x, middle.y - centre.y) / glm::two_pi<float>();
+      const int wedge = static_cast<int>(std::floor((turn + 0.5f) * kWedges)) % kWedges;
+      cells.push_back({wedge, beyondEdge(middle, size), i, j});
     }
+  std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
+    return a.wedge != b.wedge ? a.wedge < b.wedge : a.out > b.out;
+  });
+  for (const Cell& c : cells) {
+    SurroundPiece piece;
+    piece.range.first = static_cast<uint32_t>(m.indices.size());
+    const std::array<uint32_t, 4> corners = {at(c.i, c.j), at(c.i, c.j + 1), at(c.i + 1, c.j),
+                                             at(c.i + 1, c.j + 1)};
+    addQuad(m, corners[0], corners[1], corners[2], corners[3], glm::vec3(0, 1, 0));
+    piece.range.count = static_cast<uint32_t>(m.indices.size()) - piece.range.first;
+    piece.lo = piece.hi = m.positions[corners[0]];
+    for (uint32_t v : corners) {
+      piece.lo = glm::min(piece.lo, m.positions[v]);
+      piece.hi = glm::max(piece.hi, m.positions[v]);
+    }
+    pieces.push_back(piece);
+  }
 }
 
 // One side of the cliff: a strip from the terrain's edge down into the lake, its foot
@@ -136,18 +167,21 @@ void addCliffSide(MeshData& m, Terrain& terrain, glm::ivec2 start, glm::ivec2 st
 
 }  // namespace
 
-MeshData terrainSurround(Terrain& terrain) {
-  MeshData m;
+SurroundGeometry terrainSurround(Terrain& terrain) {
+  SurroundGeometry g;
+  MeshData& m = g.mesh;
   const int n = terrain.resolution;
   if (n < 2 || terrain.samples().size() != static_cast<size_t>(n) * static_cast<size_t>(n))
-    return m;
-  addLakeAndHills(m, {terrain.size.x, terrain.size.z});
+    return g;
+  addLakeAndHills(m, g.pieces, {terrain.size.x, terrain.size.z});
+  g.cliff.first = static_cast<uint32_t>(m.indices.size());
   const int last = n - 1;
   addCliffSide(m, terrain, {0, 0}, {1, 0}, {0.0f, 0.0f, -1.0f});
   addCliffSide(m, terrain, {0, last}, {1, 0}, {0.0f, 0.0f, 1.0f});
   addCliffSide(m, terrain, {0, 0}, {0, 1}, {-1.0f, 0.0f, 0.0f});
   addCliffSide(m, terrain, {last, 0}, {0, 1}, {1.0f, 0.0f, 0.0f});
-  return m;
+  g.cliff.count = static_cast<uint32_t>(m.indices.size()) - g.cliff.first;
+  return g;
 }
 
 }  // namespace platform::shell
