@@ -120,6 +120,33 @@ TEST(GroundSkyline, KnowsNothingOffTheGroundOrUnderIt) {
   EXPECT_FALSE(none.known()) << "no edge given";
 }
 
+// Ground beyond the edge raises the skyline over the sectors it spans from side to side, and
+// no others; boxes that reach over its lowest line are not hidden by it.
+TEST(GroundSkyline, GroundBeyondTheEdgeRaisesItWhereItSpans) {
+  testing_support::TestApp app(hillyGround());
+  Terrain& terrain = *app.object("Ground").get<Terrain>();
+  const glm::vec3 eye = over(terrain, {100.0f, 80.0f}, 2.0f);
+  GroundSkyline skyline;
+  skyline.update(terrain, terrainEdge(terrain), eye);
+  ASSERT_TRUE(skyline.known());
+  // A hill 150 m beyond the +z edge, straight ahead along +z, its ground 50 m over the eye's
+  // lowest view of it.
+  const glm::vec3 lo(60.0f, eye.y + 50.0f, 310.0f), hi(140.0f, eye.y + 60.0f, 360.0f);
+  const float beside = 1.2f;  // radians off +z, well outside the hill's span
+  const float before = skyline.lowestElevation(-0.05f, 0.05f);
+  const float besideBefore = skyline.lowestElevation(beside, beside + 0.05f);
+  skyline.raise(lo, hi);
+  const float raised =
+      skyline.lowestElevation(-0.05f + glm::two_pi<float>(), 0.05f + glm::two_pi<float>());
+  EXPECT_NEAR(raised, std::atan(50.0f / glm::distance(glm::vec2(100, 80), glm::vec2(140, 360))),
+              0.01f);
+  EXPECT_GT(raised, before);
+  EXPECT_FLOAT_EQ(skyline.lowestElevation(beside, beside + 0.05f), besideBefore);
+  // Behind the hill, lower than its ground: hidden; higher than its top: not.
+  EXPECT_TRUE(skyline.hides({95, eye.y + 40.0f, 420}, {105, eye.y + 45.0f, 430}));
+  EXPECT_FALSE(skyline.hides({95, eye.y + 200.0f, 420}, {105, eye.y + 210.0f, 430}));
+}
+
 // The straight edges between the sky dome's lowest corners stay under the skyline they span,
 // and none goes below the lowest elevation asked for.
 TEST(GroundSkyline, SkyDomeCornersKeepUnderTheSkyline) {

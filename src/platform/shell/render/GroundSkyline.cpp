@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace platform::shell {
 
@@ -133,21 +134,40 @@ float GroundSkyline::lowestSlope(float from, float to) const {
   return lowest;
 }
 
-bool GroundSkyline::hides(glm::vec3 lo, glm::vec3 hi) const {
-  if (!known_) return false;
+GroundSkyline::Seen GroundSkyline::seen(glm::vec3 lo, glm::vec3 hi) const {
   const glm::vec2 at(eye_.x, eye_.z);
-  const glm::vec2 nearestPoint = glm::clamp(at, glm::vec2(lo.x, lo.z), glm::vec2(hi.x, hi.z));
-  const float nearest = glm::distance(at, nearestPoint);
-  if (!(nearest > kNearestEdge)) return false;
+  Seen s;
+  s.nearest = glm::distance(at, glm::clamp(at, glm::vec2(lo.x, lo.z), glm::vec2(hi.x, hi.z)));
   const std::array<glm::vec2, 4> corners = {glm::vec2(lo.x, lo.z), glm::vec2(hi.x, lo.z),
                                             glm::vec2(lo.x, hi.z), glm::vec2(hi.x, hi.z)};
-  float farthest = 0.0f;
-  for (const glm::vec2& c : corners) farthest = std::max(farthest, glm::distance(at, c));
+  for (const glm::vec2& c : corners) s.farthest = std::max(s.farthest, glm::distance(at, c));
+  if (s.nearest > kNearestEdge) std::tie(s.from, s.to) = azimuthSpan(at, corners);
+  return s;
+}
+
+void GroundSkyline::raise(glm::vec3 lo, glm::vec3 hi) {
+  const Seen s = seen(lo, hi);
+  if (!known_ || !(s.nearest > kNearestEdge)) return;
+  const float slope = leastSlope(lo.y, eye_.y, s.nearest, s.farthest);
+  // Only the sectors it covers from one side to the other.
+  const int first = static_cast<int>(std::ceil(s.from / kSector));
+  const int last = static_cast<int>(std::floor(s.to / kSector)) - 1;
+  for (int k = first; k <= last; ++k) {
+    float& sector =
+        slope_[static_cast<size_t>(((k % kSkylineSectors) + kSkylineSectors) % kSkylineSectors)];
+    sector = std::max(sector, slope);
+  }
+}
+
+bool GroundSkyline::hides(glm::vec3 lo, glm::vec3 hi) const {
+  if (!known_) return false;
+  const Seen s = seen(lo, hi);
+  if (!(s.nearest > kNearestEdge)) return false;
+  const float nearest = s.nearest, farthest = s.farthest;
   // Its highest point at its most raised elevation.
   const float rise = hi.y - eye_.y;
   const float top = rise / (rise >= 0.0f ? nearest : farthest);
-  const auto [from, to] = azimuthSpan(at, corners);
-  return top < lowestSlope(from, to);
+  return top < lowestSlope(s.from, s.to);
 }
 
 float GroundSkyline::lowestElevation(float from, float to) const {

@@ -37,6 +37,10 @@ class GroundSkyline {
   void forget() { known_ = false; }
   bool known() const { return known_; }
 
+  // Raises the skyline by ground that is nowhere lower than `lo.y` over the box's area (x, z)
+  // beyond the edge, for the sectors the box spans from side to side. What it then hides must
+  // lie beyond that ground too, as the sky does.
+  void raise(glm::vec3 lo, glm::vec3 hi);
   // Whether all of a box lying wholly beyond the terrain's edge is under the skyline.
   bool hides(glm::vec3 lo, glm::vec3 hi) const;
   // The lowest elevation (radians) of the skyline between two azimuths, `from` < `to`;
@@ -44,6 +48,11 @@ class GroundSkyline {
   float lowestElevation(float from, float to) const;
 
  private:
+  // How a box is seen from the eye: its least and greatest distance and its azimuths.
+  struct Seen {
+    float nearest = 0.0f, farthest = 0.0f, from = 0.0f, to = 0.0f;
+  };
+  Seen seen(glm::vec3 lo, glm::vec3 hi) const;
   float lowestSlope(float from, float to) const;
 
   std::array<float, kSkylineSectors> slope_{};  // per sector, the tangent of that elevation

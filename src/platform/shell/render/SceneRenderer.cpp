@@ -293,8 +293,11 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   }
   GroundSkyline skyline;
   skyline.update(*item.terrain, terrain.edge, view_->position - corner);
-  if (skyline.known()) skyline_ = skyline;
   drawSurround(terrain, skyline);
+  if (!skyline.known()) return;
+  // For the sky, the lake and hills beyond raise the skyline further.
+  skyline_ = skyline;
+  for (const SurroundPiece& piece : terrain.surroundPieces) skyline_.raise(piece.lo, piece.hi);
 }
 
 // After the ground it surrounds, which hides most of it: what lies wholly under the skyline of
