@@ -219,6 +219,8 @@ TEST(ConsoleCommands, LinesBeyondTheLimitsAreRefusedBeforeParsing) {
       {R"({"cmd":"frame","note":"\")" + nested("{", 5000, "") + R"("})", ""},
       {R"({"cmd":"frame","note":")" + padding + R"("})", ""},
       {R"({"cmd":"frame","note":")" + std::string(1 << 20, 'x') + R"("})", tooLong},
+      {R"({"cmd":"frame","note":1e3081})",
+       "the line is not JSON: number overflow parsing '1e3081'"},
   };
   Console console;
   for (const Row& row : rows) {

@@ -229,6 +229,8 @@ TEST(SceneFile, ADamagedFileFailsItsLoadOnceWithFileAndPlace) {
   const std::string head = R"({"scene":"Broken","buildIndex":1,"objects":[)";
   const std::vector<DamagedFile> files = {
       {"cut short", head + R"({"name":"A","posi)", "", "not valid JSON: "},
+      {"a number too large for a double", head + R"({"name":"A","position":[1e3081,0,0]}]})", "",
+       "not valid JSON: number overflow parsing '1e3081'"},
       {"objects nested 20,000 deep", head + nestedObjects(20000) + "]}", "",
        "nests arrays and objects deeper than 64 levels"},
       {"arrays nested 100,000 deep", head + std::string(100000, '[') + "]}", "",

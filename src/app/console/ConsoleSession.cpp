@@ -27,7 +27,8 @@ json parseLine(std::string_view line) {
   if (const auto refusal = lineLimitError(line)) throw ConsoleError(*refusal);
   try {
     return json::parse(line);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // A syntax error, or a number too large for a double (an out_of_range, not a parse_error).
     // what() starts with the library's "[json.exception.parse_error.101] " tag.
     const std::string what = e.what();
     const size_t tagEnd = what.find("] ");

@@ -27,7 +27,8 @@ nlohmann::json readJsonFile(const std::filesystem::path& file, std::string& erro
   }
   try {
     return nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // A syntax error, or a number too large for a double (an out_of_range, not a parse_error).
     // what() starts with the library's "[json.exception.parse_error.101] " tag.
     const std::string what = e.what();
     const size_t tagEnd = what.find("] ");
