@@ -39,7 +39,7 @@ std::string describeWork(const FrameRecord& f) {
   add(u.shapes, "shapes built");
   add(u.meshes, "meshes uploaded");
   add(u.terrains, "terrains built");
-  add(u.roadMasks, "road masks baked");
+  add(u.roadPaints, "grounds painted with roads");
   if (f.saves > 0) text += (text.empty() ? "" : ", ") + std::string("preferences saved");
   if (!f.events.empty()) text += (text.empty() ? "" : ", ") + f.events;
   return text.empty() ? "nothing new" : text;

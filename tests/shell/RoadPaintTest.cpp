@@ -1,14 +1,21 @@
 // Roads laid on a terrain are painted into its shading: gathered as roads of the ground, not
-// drawn as meshes, and baked into a mask that covers the road and nothing beside it.
+// drawn as meshes; the ground's vertices carry their signed distance to the roads' edges.
 
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/shell/render/RoadMask.h"
+#include "platform/shell/render/GpuCache.h"
+#include "platform/shell/render/RoadEdges.h"
 #include "platform/shell/render/SceneView.h"
+#include "platform/shell/render/TerrainMesh.h"
+#include "platform/shell/render/TerrainSurround.h"
+#include "platform/terrain/Terrain.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -47,14 +54,14 @@ size_t customItems(const SceneView& view) {
   }));
 }
 
-// Coverage of the mask at a world point (x, z).
-int coverageAt(const RoadMask& mask, glm::vec2 world) {
-  const glm::vec2 at = (world - glm::vec2(-10.0f)) / 64.0f * glm::vec2(mask.width, mask.height);
-  return mask
-      .coverage[static_cast<size_t>(static_cast<int>(at.y) * mask.width + static_cast<int>(at.x))];
+// The ground's corner: distances are asked for in the terrain's frame.
+constexpr glm::vec3 kCorner{-10.0f, 0.0f, -10.0f};
+
+glm::vec2 local(float x, float z) {
+  return glm::vec2(x, z) - glm::vec2(kCorner.x, kCorner.z);
 }
 
-TEST(RoadPaint, ARoadOnADrawnTerrainIsBakedIntoItsMaskInsteadOfDrawn) {
+TEST(RoadPaint, ARoadOnADrawnTerrainIsPaintedIntoItsGroundInsteadOfDrawn) {
   testing_support::TestApp t(roadOnGround(true));
   t.frames(1);
   const SceneView view = gatherScene(t.scene());
@@ -62,32 +69,80 @@ TEST(RoadPaint, ARoadOnADrawnTerrainIsBakedIntoItsMaskInsteadOfDrawn) {
   ASSERT_EQ(view.groundRoads.size(), 1u);
   EXPECT_FALSE(view.groundRoads[0].mesh->empty()) << "its mesh stays for whatever else reads it";
 
-  std::vector<const GroundRoad*> roads = {&view.groundRoads[0]};
-  const RoadMask mask = bakeRoadMask({-10, 0, -10}, {64, 64}, roads);
-  EXPECT_EQ(mask.width, 128) << "half a metre a texel";
-  EXPECT_EQ(mask.colour, glm::vec3(0.5f, 0.4f, 0.3f));
-  EXPECT_EQ(coverageAt(mask, {20.1f, 20.1f}), 255) << "on the centre line";
-  EXPECT_EQ(coverageAt(mask, {20.1f, 22.6f}), 255) << "inside the edge";
-  EXPECT_EQ(coverageAt(mask, {20.1f, 24.6f}), 0) << "beside the road";
-  EXPECT_EQ(coverageAt(mask, {50.1f, 20.1f}), 0) << "past its end";
-  const int edge = coverageAt(mask, {20.1f, 23.1f});  // the edge at z = 23.25
-  EXPECT_GT(edge, 0);
-  EXPECT_LT(edge, 255) << "the edge texel is partly road";
+  const RoadEdges edges(kCorner, {64, 64}, {&view.groundRoads[0]});
+  EXPECT_EQ(edges.colour(), glm::vec3(0.5f, 0.4f, 0.3f));
+  // The road runs along z = 20.25, 6 m wide: its edges are at z = 17.25 and 23.25.
+  struct Case {
+    glm::vec2 world;
+    float metres;
+    const char* where;
+  };
+  for (const Case& c :
+       {Case{{20, 20.25f}, -3.0f, "on the centre line"},
+        Case{{20, 22.25f}, -1.0f, "a metre inside the edge"},
+        Case{{20, 23.25f}, 0.0f, "on the edge"}, Case{{20, 24.75f}, 1.5f, "beside the road"},
+        Case{{20, 60}, kRoadReach, "out of reach"}, Case{{-100, 20}, kRoadReach, "off the ground"}})
+    EXPECT_NEAR(edges.distance(local(c.world.x, c.world.y)), c.metres, 0.02f) << c.where;
+  EXPECT_GT(edges.distance(local(45, 20.25f)), 0.0f) << "past its end";
+  EXPECT_EQ(edges.distance({std::nanf(""), 0.0f}), kRoadReach);
+
+  // The ground's vertices carry the distance; what lies beyond the terrain's edge has no road.
+  Terrain& terrain = *t.object("Ground").get<Terrain>();
+  TerrainGeometry ground = terrainGeometry(terrain);
+  paintRoadEdges(ground.mesh, edges);
+  size_t onRoad = 0;
+  for (size_t i = 0; i < ground.mesh.positions.size(); ++i) {
+    const glm::vec3 p = ground.mesh.positions[i];
+    EXPECT_FLOAT_EQ(ground.mesh.colours[i].a, edges.distance({p.x, p.z}));
+    if (ground.mesh.colours[i].a < 0.0f) ++onRoad;
+  }
+  EXPECT_GT(onRoad, 0u);
+  for (const glm::vec4& c : terrainSurround(terrain).mesh.colours) ASSERT_EQ(c.a, kRoadReach);
 }
 
-TEST(RoadPaint, ARoadWhoseTerrainIsNotDrawnIsDrawnAsAMesh) {
-  testing_support::TestApp t(roadOnGround(false));
-  t.frames(1);
-  const SceneView view = gatherScene(t.scene());
-  EXPECT_TRUE(view.groundRoads.empty());
-  EXPECT_EQ(customItems(view), 1u);
+// Two roads 6 m wide crossing at the origin, each one quad, and a third laid as a fan of
+// broken triangles: indices past its vertices, a corner at infinity, no area.
+struct Crossing {
+  Mesh alongX, alongZ, broken;
+  std::vector<GroundRoad> roads;
+  Crossing() {
+    alongX = quad({-20, 0, -3}, {20, 0, -3}, {20, 0, 3}, {-20, 0, 3});
+    alongZ = quad({-3, 0, -20}, {3, 0, -20}, {3, 0, 20}, {-3, 0, 20});
+    const float inf = std::numeric_limits<float>::infinity();
+    broken.vertices = {{30, 0, 30}, {31, 0, 30}, {30, 0, inf}, {32, 0, 30}};
+    broken.indices = {0, 1, 7, 0, 1, 2, 0, 1, 3};
+    for (const Mesh* mesh : {&alongX, &alongZ, &broken})
+      roads.push_back({nullptr, mesh, nullptr, glm::mat4(1.0f), glm::vec4(0.4f, 0.3f, 0.2f, 1)});
+  }
+  static Mesh quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    Mesh m;
+    m.vertices = {a, b, c, d};
+    m.indices = {0, 1, 2, 0, 2, 3};
+    return m;
+  }
+  RoadEdges edges() const {
+    std::vector<const GroundRoad*> laid;
+    for (const GroundRoad& r : roads) laid.push_back(&r);
+    return RoadEdges({-50, 0, -50}, {100, 100}, laid);
+  }
+};
+
+TEST(RoadPaint, WhereRoadsCrossTheEdgeIsThatOfBothTogether) {
+  const RoadEdges edges = Crossing().edges();
+  const auto at = [&](float x, float z) { return edges.distance({x + 50.0f, z + 50.0f}); };
+  EXPECT_NEAR(at(0, 0), -std::sqrt(18.0f), 0.3f) << "the nearest edge is a corner of the crossing";
+  EXPECT_NEAR(at(0, 2), -3.0f, 0.3f) << "not the other road's side running through it";
+  EXPECT_NEAR(at(10, 0), -3.0f, 0.02f);
+  EXPECT_NEAR(at(10, 4), 1.0f, 0.02f) << "each road's own sides outside the crossing stay";
+  EXPECT_NEAR(at(5, 5), 2.0f, 0.02f) << "beside the corner, outside both";
+  EXPECT_EQ(at(30.5f, 40), kRoadReach) << "a broken triangle paints nothing";
+  EXPECT_EQ(at(31, 30.2f), kRoadReach);
 }
 
-TEST(RoadPaint, NoRoadsOrNoGroundBakeAnEmptyMask) {
+TEST(RoadPaint, NoRoadsOrNoGroundPaintNoRoad) {
   for (glm::vec2 size : {glm::vec2(64.0f), glm::vec2(0.0f)}) {
-    const RoadMask mask = bakeRoadMask({0, 0, 0}, size, {});
-    EXPECT_EQ(mask.width * mask.height, 1);
-    EXPECT_EQ(mask.coverage, std::vector<uint8_t>{0});
+    const RoadEdges edges({0, 0, 0}, size, {});
+    EXPECT_EQ(edges.distance({1, 1}), kRoadReach);
   }
 }
 

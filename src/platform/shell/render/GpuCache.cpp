@@ -2,7 +2,7 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/shell/render/RoadMask.h"
+#include "platform/shell/render/RoadEdges.h"
 #include "platform/shell/render/ShapeCatalog.h"
 #include "platform/shell/render/TerrainMesh.h"
 #include "platform/shell/render/TerrainSurround.h"
@@ -55,6 +55,11 @@ void giveChunksTheirOwnVertices(TerrainGeometry& geometry) {
   geometry.mesh = std::move(out);
 }
 
+void paintRoadEdges(MeshData& ground, const RoadEdges& edges) {
+  for (size_t i = 0; i < ground.colours.size() && i < ground.positions.size(); ++i)
+    ground.colours[i].a = edges.distance({ground.positions[i].x, ground.positions[i].z});
+}
+
 const GpuMesh& GpuCache::shape(const std::string& name) {
   auto it = shapes_.find(name);
   if (it == shapes_.end()) {
@@ -98,7 +103,7 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
   if (rebuilt) {
     TerrainGeometry geometry = terrainGeometry(terrain);
     giveChunksTheirOwnVertices(geometry);
-    entry.gpu.mesh = std::make_unique<GpuMesh>(geometry.mesh);
+    entry.gpu.ground = std::move(geometry.mesh);
     entry.gpu.chunks = std::move(geometry.chunks);
     SurroundGeometry surround = terrainSurround(terrain);
     entry.gpu.surround = std::make_unique<GpuMesh>(surround.mesh);
@@ -113,13 +118,13 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
   for (const GroundRoad& road : roads)
     if (road.terrain == &terrain) laid.push_back(&road);
   const uint64_t key = roadsKey(laid);
-  if (rebuilt || !entry.gpu.roadMask || entry.gpu.roadsBaked != key) {
-    const RoadMask mask =
-        bakeRoadMask(object.position(), glm::vec2(terrain.size.x, terrain.size.z), laid);
-    entry.gpu.roadMask = std::make_unique<MaskTexture>(mask.width, mask.height, mask.coverage);
-    entry.gpu.roadColour = mask.colour;
-    entry.gpu.roadsBaked = key;
-    ++uploads_.roadMasks;
+  if (rebuilt || entry.gpu.roadsPainted != key) {
+    const RoadEdges edges(object.position(), glm::vec2(terrain.size.x, terrain.size.z), laid);
+    paintRoadEdges(entry.gpu.ground, edges);
+    entry.gpu.mesh = std::make_unique<GpuMesh>(entry.gpu.ground);
+    entry.gpu.roadColour = edges.colour();
+    entry.gpu.roadsPainted = key;
+    ++uploads_.roadPaints;
   }
   return entry.gpu;
 }

@@ -5,7 +5,6 @@
 
 #include "platform/scene/ObjectTable.h"
 #include "platform/shell/gl/GpuMesh.h"
-#include "platform/shell/gl/MaskTexture.h"
 #include "platform/shell/render/GroundSkyline.h"
 #include "platform/shell/render/RenderWork.h"
 #include "platform/shell/render/SceneView.h"
@@ -28,7 +27,7 @@ class Terrain;
 namespace platform::shell {
 
 // A terrain on the GPU, with where each chunk's triangles are in its index list, what lies
-// beyond its edge, and the mask of the roads painted into it.
+// beyond its edge, and the roads painted into it.
 struct GpuTerrain {
   std::unique_ptr<GpuMesh> mesh;
   std::vector<TerrainChunk> chunks;
@@ -36,9 +35,9 @@ struct GpuTerrain {
   std::vector<SurroundPiece> surroundPieces;
   IndexRange cliff;
   std::vector<EdgeStretch> edge;
-  std::unique_ptr<MaskTexture> roadMask;
   glm::vec3 roadColour{0.0f};
-  uint64_t roadsBaked = 0;  // which versions of which road meshes the mask was baked from
+  uint64_t roadsPainted = 0;  // which versions of which road meshes the ground was painted with
+  MeshData ground;            // the ground's vertices as uploaded, painted again when roads change
 };
 
 class GpuCache {
@@ -92,5 +91,9 @@ MeshData meshData(const Mesh& mesh);
 // terrain (257 of them), the two corners of every cell across its diagonal share a slot and
 // are shaded again and again.
 void giveChunksTheirOwnVertices(TerrainGeometry& geometry);
+
+class RoadEdges;
+// Each ground vertex's colour alpha becomes its signed distance to the roads' edges.
+void paintRoadEdges(MeshData& ground, const RoadEdges& edges);
 
 }  // namespace platform::shell

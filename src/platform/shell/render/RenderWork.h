@@ -6,12 +6,12 @@
 namespace platform::shell {
 
 struct Uploads {
-  int shapes = 0;     // named shapes built
-  int meshes = 0;     // scene meshes (roads, props) uploaded
-  int terrains = 0;   // terrain meshes with what lies beyond their edge
-  int roadMasks = 0;  // road masks baked into a terrain
+  int shapes = 0;      // named shapes built
+  int meshes = 0;      // scene meshes (roads, props) uploaded
+  int terrains = 0;    // terrain meshes with what lies beyond their edge
+  int roadPaints = 0;  // terrains whose ground was painted with its roads again
 
-  int total() const { return shapes + meshes + terrains + roadMasks; }
+  int total() const { return shapes + meshes + terrains + roadPaints; }
 };
 
 struct RenderWork {

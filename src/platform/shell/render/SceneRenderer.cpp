@@ -249,10 +249,7 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   current_->set("uModel", item.model);
   glEnable(GL_CULL_FACE);
   const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain, *roads_);
-  terrain.roadMask->bind(GL_TEXTURE0);
-  current_->set("uRoadMask", 0);
   current_->set("uRoadColour", terrain.roadColour);
-  current_->set("uGroundSize", glm::vec2(item.terrain->size.x, item.terrain->size.z));
   const Frustum& frustum = *frustum_;
   const glm::vec3 corner(item.model[3]);
   std::vector<VisibleChunk>& visible = visible_;

@@ -123,21 +123,21 @@ void main() {
 }
 
 // The ground is the largest surface of most frames and is smooth and finely sampled, so it is
-// lit at its vertices: a software rasteriser is left with the road mask, a grain and the fog per
-// pixel. Lit in linear light, which on screen is the colour times the root of the light.
+// lit at its vertices: a software rasteriser is left with the road's edge, a grain and the fog
+// per pixel. Lit in linear light, which on screen is the colour times the root of the light.
+// A vertex colour's alpha is its signed distance to the edge of a road, in metres.
 std::string terrainVertex() {
   return lightingHeader() + kMeshInputs + R"(
-uniform vec2 uGroundSize;
 out vec2 vGround;
-out vec2 vRoadAt;
 out vec3 vColour;
+out float vRoadEdge;
 out vec3 vLight;
 out float vFog;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);  // a terrain is only ever moved
   vGround = world.xz;
-  vRoadAt = aPosition.xz / max(uGroundSize, vec2(0.001));
   vColour = aColour.rgb;
+  vRoadEdge = aColour.a;
   vLight = sqrt(diffuseLight(world.xyz, normalize(aNormal)));
   vFog = fogAmount(length(world.xyz - uCameraPosition));
   gl_Position = uViewProjection * world;
@@ -148,21 +148,19 @@ void main() {
 std::string terrainFragment() {
   return std::string(kCommon) + R"(
 in vec2 vGround;
-in vec2 vRoadAt;
 in vec3 vColour;
+in float vRoadEdge;
 in vec3 vLight;
 in float vFog;
-uniform sampler2D uRoadMask;
 uniform vec3 uRoadColour;
 out vec4 fragColour;
 void main() {
-  // Roads are painted in from the mask, its blur sharpened to an edge: their colour and a finer
-  // grain than the grass's; both grains only along the edge.
-  float road = smoothstep(0.3, 0.7, texture(uRoadMask, vRoadAt).r);
-  float grain;
-  if (road <= 0.0) grain = valueNoise(vGround * 0.6);
-  else if (road >= 1.0) grain = valueNoise(vGround * 1.7);
-  else grain = mix(valueNoise(vGround * 0.6), valueNoise(vGround * 1.7), road);
+  // Roads are painted in where the distance to their edge falls below zero, the edge 20 cm
+  // soft, or a pixel if that is wider; their colour and a finer grain than the grass's. A
+  // software rasteriser runs both sides of a branch, so both grains are always found.
+  float soft = max(0.1, fwidth(vRoadEdge) * 0.5);
+  float road = 1.0 - smoothstep(-soft, soft, vRoadEdge);
+  float grain = mix(valueNoise(vGround * 0.6), valueNoise(vGround * 1.7), road);
   vec3 base = mix(vColour, uRoadColour, road) * (mix(0.88, 0.89, road) + mix(0.24, 0.22, road) * grain);
   fragColour = vec4(mix(base * vLight, uFogColour, vFog), 1.0);
 }

@@ -1,6 +1,7 @@
 #include "platform/shell/render/TerrainMesh.h"
 
 #include "platform/shell/render/GroundColours.h"
+#include "platform/shell/render/RoadEdges.h"
 #include "platform/terrain/Terrain.h"
 
 #include <algorithm>
@@ -63,8 +64,7 @@ class Builder {
         const glm::vec3 n = glm::normalize(glm::vec3(-hx * dz_, 2.0f * dx_ * dz_, -hz * dx_));
         m.positions.push_back(p);
         m.normals.push_back(n);
-        m.colours.push_back(
-            fixedColour(glm::vec4(groundColour(p.y / top, 1.0f - n.y, {p.x, p.z}), 0.0f)));
+        m.colours.push_back(offRoad(groundColour(p.y / top, 1.0f - n.y, {p.x, p.z})));
       }
   }
 

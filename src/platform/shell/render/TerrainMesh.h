@@ -1,7 +1,7 @@
 #pragma once
 // The triangles of a heightfield terrain, in the terrain's own frame (its corner at the
 // origin), split along the same cell diagonal as its collider and its height queries, coloured
-// by height and slope. The
+// by height and slope (a colour's alpha is the vertex's distance to a road, RoadEdges.h). The
 // terrain comes in square chunks, each with index lists at three levels of detail (every
 // sample, every second, every fourth) and, for each level, a skirt hanging from each of its
 // four sides: drawn only where the chunk meets one of other detail (or none), they close the

@@ -1,6 +1,7 @@
 #include "platform/shell/render/TerrainSurround.h"
 
 #include "platform/shell/render/GroundColours.h"
+#include "platform/shell/render/RoadEdges.h"
 #include "platform/terrain/Terrain.h"
 
 #include <glm/gtc/constants.hpp>
@@ -95,7 +96,7 @@ void addLakeAndHills(MeshData& m, std::vector<SurroundPiece>& pieces, glm::vec2 
       m.normals.push_back(normal);
       const glm::vec3 colour =
           wet ? kWater : groundColour((height + kLakeDepth) / kHillHeight, 1.0f - normal.y, p);
-      m.colours.push_back(fixedColour(glm::vec4(colour, 0.0f)));
+      m.colours.push_back(offRoad(colour));
     }
   struct Cell {
     int wedge;
@@ -154,7 +155,7 @@ void addCliffSide(MeshData& m, Terrain& terrain, glm::ivec2 start, glm::ivec2 st
     for (const glm::vec3& p : {top, middle, foot}) {
       m.positions.push_back(p);
       m.normals.push_back(glm::normalize(outward + glm::vec3(0.0f, 0.25f, 0.0f)));
-      m.colours.push_back(fixedColour(glm::vec4(kCliffRock * (0.9f + 0.12f * jag), 0.0f)));
+      m.colours.push_back(offRoad(kCliffRock * (0.9f + 0.12f * jag)));
     }
     if (k > 0) {
       addQuad(m, previousTop, t, previousTop + 1, t + 1, outward);
