@@ -156,11 +156,11 @@ uniform vec3 uRoadColour;
 out vec4 fragColour;
 void main() {
   // Roads are painted in where the distance to their edge falls below zero, the edge 20 cm
-  // soft, or a pixel if that is wider; their colour and a finer grain than the grass's. A
-  // software rasteriser runs both sides of a branch, so both grains are always found.
+  // soft, or a pixel if that is wider; their colour and a finer grain than the grass's. One
+  // grain a pixel: a software rasteriser runs both sides of a branch.
   float soft = max(0.1, fwidth(vRoadEdge) * 0.5);
   float road = 1.0 - smoothstep(-soft, soft, vRoadEdge);
-  float grain = mix(valueNoise(vGround * 0.6), valueNoise(vGround * 1.7), road);
+  float grain = valueNoise(vGround * mix(0.6, 1.7, road));
   vec3 base = mix(vColour, uRoadColour, road) * (mix(0.88, 0.89, road) + mix(0.24, 0.22, road) * grain);
   fragColour = vec4(mix(base * vLight, uFogColour, vFog), 1.0);
 }
