@@ -100,6 +100,14 @@ TEST(RoadPaint, ARoadOnADrawnTerrainIsPaintedIntoItsGroundInsteadOfDrawn) {
   for (const glm::vec4& c : terrainSurround(terrain).mesh.colours) ASSERT_EQ(c.a, kRoadReach);
 }
 
+TEST(RoadPaint, ARoadWhoseTerrainIsNotDrawnIsDrawnAsAMesh) {
+  testing_support::TestApp t(roadOnGround(false));
+  t.frames(1);
+  const SceneView view = gatherScene(t.scene());
+  EXPECT_TRUE(view.groundRoads.empty());
+  EXPECT_EQ(customItems(view), 1u);
+}
+
 // Two roads 6 m wide crossing at the origin, each one quad, and a third laid as a fan of
 // broken triangles: indices past its vertices, a corner at infinity, no area.
 struct Crossing {
