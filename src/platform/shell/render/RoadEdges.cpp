@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -39,8 +40,8 @@ int cellIndex(float metres) {
   return static_cast<int>(std::floor(metres / kCellSize));
 }
 
-long long cellKey(int x, int z) {
-  return (static_cast<long long>(x) << 32) | static_cast<unsigned int>(z);
+uint64_t cellKey(int x, int z) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z);
 }
 
 // A corner of a road mesh, to the millimetre: the same corner given twice is one corner.

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -56,7 +57,7 @@ class RoadEdges {
 
   std::vector<Triangle> triangles_;
   std::vector<Edge> edges_;
-  std::unordered_map<long long, Cell> cells_;
+  std::unordered_map<uint64_t, Cell> cells_;
   glm::vec2 size_;
   glm::vec3 colour_{0.0f};
 };
