@@ -3,7 +3,6 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/shell/render/GpuCache.h"
 #include "platform/shell/render/RoadEdges.h"
 #include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/TerrainMesh.h"

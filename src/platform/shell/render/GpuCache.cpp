@@ -55,11 +55,6 @@ void giveChunksTheirOwnVertices(TerrainGeometry& geometry) {
   geometry.mesh = std::move(out);
 }
 
-void paintRoadEdges(MeshData& ground, const RoadEdges& edges) {
-  for (size_t i = 0; i < ground.colours.size() && i < ground.positions.size(); ++i)
-    ground.colours[i].a = edges.distance({ground.positions[i].x, ground.positions[i].z});
-}
-
 const GpuMesh& GpuCache::shape(const std::string& name) {
   auto it = shapes_.find(name);
   if (it == shapes_.end()) {

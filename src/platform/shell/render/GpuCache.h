@@ -92,8 +92,4 @@ MeshData meshData(const Mesh& mesh);
 // are shaded again and again.
 void giveChunksTheirOwnVertices(TerrainGeometry& geometry);
 
-class RoadEdges;
-// Each ground vertex's colour alpha becomes its signed distance to the roads' edges.
-void paintRoadEdges(MeshData& ground, const RoadEdges& edges);
-
 }  // namespace platform::shell

@@ -159,4 +159,9 @@ float RoadEdges::distance(glm::vec2 at) const {
   return onRoad(at) ? -nearest : nearest;
 }
 
+void paintRoadEdges(MeshData& ground, const RoadEdges& edges) {
+  for (size_t i = 0; i < ground.colours.size() && i < ground.positions.size(); ++i)
+    ground.colours[i].a = edges.distance({ground.positions[i].x, ground.positions[i].z});
+}
+
 }  // namespace platform::shell

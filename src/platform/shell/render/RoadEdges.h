@@ -5,6 +5,7 @@
 // then exact between the vertices, at every distance, and no texture is read per pixel, which
 // on a software rasteriser costs more than all the rest of the ground's shading.
 
+#include "platform/shell/render/MeshData.h"
 #include "platform/shell/render/SceneView.h"
 
 #include <glm/glm.hpp>
@@ -61,5 +62,8 @@ class RoadEdges {
   glm::vec2 size_;
   glm::vec3 colour_{0.0f};
 };
+
+// Each ground vertex's colour alpha becomes its signed distance to the roads' edges.
+void paintRoadEdges(MeshData& ground, const RoadEdges& edges);
 
 }  // namespace platform::shell

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/render/Frustum.h"
+#include "platform/shell/render/IndexRuns.h"
 #include "platform/shell/render/Shaders.h"
 #include "platform/shell/render/SkyReach.h"
 #include "platform/terrain/Terrain.h"
@@ -267,27 +268,19 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   std::sort(visible.begin(), visible.end(),
             [](const VisibleChunk& a, const VisibleChunk& b) { return a.distance < b.distance; });
   work_.chunksDrawn += static_cast<int>(visible.size());
+  IndexRuns runs(*terrain.mesh);
   for (const VisibleChunk& v : visible) {
     const TerrainChunk& chunk = terrain.chunks[v.chunk];
     const auto level = static_cast<size_t>(chunkLevels_[v.chunk]);
-    // Skirts only where the ground beside is drawn at another detail, or not at all. Ranges
-    // that follow each other in the index list go in one draw, as each draw costs a software
-    // rasteriser dearly.
-    IndexRange run = chunk.detail[level];
+    runs.add(chunk.detail[level]);
+    // Skirts only where the ground beside is drawn at another detail, or not at all.
     for (size_t side = 0; side < kChunkSides; ++side) {
       const int next = chunk.neighbours[side];
-      if (next != kNoNeighbour && chunkLevels_[static_cast<size_t>(next)] == chunkLevels_[v.chunk])
-        continue;
-      const IndexRange skirt = chunk.skirts[level][side];
-      if (run.first + run.count == skirt.first) {
-        run.count += skirt.count;
-        continue;
-      }
-      terrain.mesh->draw(run.first, run.count);
-      run = skirt;
+      if (next == kNoNeighbour || chunkLevels_[static_cast<size_t>(next)] != chunkLevels_[v.chunk])
+        runs.add(chunk.skirts[level][side]);
     }
-    terrain.mesh->draw(run.first, run.count);
   }
+  runs.flush();
   GroundSkyline skyline;
   skyline.update(*item.terrain, terrain.edge, view_->position - corner);
   drawSurround(terrain, skyline);
@@ -298,20 +291,12 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
 }
 
 // After the ground it surrounds, which hides most of it: what lies wholly under the skyline of
-// its edge is left out, and what is left drawn in as few runs of the index list as it makes.
+// its edge is left out.
 void SceneRenderer::drawSurround(const GpuTerrain& terrain, const GroundSkyline& skyline) {
   terrain.surround->draw(terrain.cliff.first, terrain.cliff.count);
-  IndexRange run;
-  for (const SurroundPiece& piece : terrain.surroundPieces) {
-    if (skyline.hides(piece.lo, piece.hi)) continue;
-    if (run.count > 0 && run.first + run.count == piece.range.first) {
-      run.count += piece.range.count;
-      continue;
-    }
-    if (run.count > 0) terrain.surround->draw(run.first, run.count);
-    run = piece.range;
-  }
-  if (run.count > 0) terrain.surround->draw(run.first, run.count);
+  IndexRuns runs(*terrain.surround);
+  for (const SurroundPiece& piece : terrain.surroundPieces)
+    if (!skyline.hides(piece.lo, piece.hi)) runs.add(piece.range);
 }
 
 void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
