@@ -80,6 +80,9 @@ void enterTheRace(app::WindowHost& host, size_t steps = kIntoTheRace.size()) {
       platform::Autopilot::engage(host.app().scene(), true);
       host.app().frame(0.1);
     }
+    // A player sees the interstitial over the level panel, and it closes after three seconds
+    // there; undrawn, it would be left over for the race's first frames.
+    (void)host.app().adverts().takeFullScreen();
   }
   if (steps < kIntoTheRace.size()) return;
   platform::Autopilot::engage(host.app().scene(), true);
