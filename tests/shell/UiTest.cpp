@@ -3,6 +3,7 @@
 
 #include "platform/shell/ui/ButtonFocus.h"
 #include "platform/shell/ui/ButtonPresses.h"
+#include "platform/shell/ui/UiPainter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UILayout.h"
 #include "platform/ui/UiElements.h"
@@ -109,6 +110,54 @@ TEST(UiBackdrop, AnElementCoveringTheCanvasCoversScreensOfAnyShape) {
   }
   // Short of the whole canvas it is placed as any element: centred, bars beside it.
   EXPECT_EQ(gatherUi(t.scene(), {1024, 768})[2].rect, glm::vec4(0, 96, 1024, 575.2f));
+}
+
+// A backdrop that hides the whole screen lets the window skip what lies under it; anything
+// that lets a pixel through must not count.
+TEST(UiBackdrop, OnlyAnOpaquePlainRectangleOverTheWholeScreenHidesIt) {
+  const auto imageWith = [](json fields) { return json{{"type", "Image"}, {"fields", fields}}; };
+  const json opaque = {{"color", {0.1, 0.2, 0.3, 1.0}}};
+  const struct {
+    const char* name;
+    std::array<float, 4> rect;
+    json components;
+    bool hides;
+  } cases[] = {
+      {"Plain", {0, 0, 1280, 720}, json::array({imageWith(opaque)}), true},
+      {"Oversized", {-10, -10, 1300, 740}, json::array({imageWith(opaque)}), true},
+      {"SeeThrough",
+       {0, 0, 1280, 720},
+       json::array({imageWith({{"color", {0, 0, 0, 0.99}}})}),
+       false},
+      {"Rounded",
+       {0, 0, 1280, 720},
+       json::array({imageWith({{"color", {0, 0, 0, 1}}, {"rounding", 4.0}})}),
+       false},
+      {"Round",
+       {0, 0, 1280, 720},
+       json::array({imageWith({{"color", {0, 0, 0, 1}}, {"shape", "circle"}})}),
+       false},
+      {"Bordered",
+       {0, 0, 1280, 720},
+       json::array({imageWith({{"color", {0, 0, 0, 1}}, {"borderColor", {1, 1, 1, 1}}})}),
+       false},
+      {"Captioned", {0, 0, 1280, 720}, json::array({imageWith(opaque), text()}), false},
+      {"AButton", {0, 0, 1280, 720}, json::array({imageWith(opaque), button()}), false},
+      {"Short", {0, 0, 1280, 719}, json::array({imageWith(opaque)}), false},
+      {"NoImage", {0, 0, 1280, 720}, json::array({text()}), false},
+  };
+  json elements = json::array();
+  for (const auto& c : cases) elements.push_back(element(c.name, c.rect, c.components));
+  testing_support::TestAppOptions o;
+  o.scenes = {testing_support::sceneDoc("Backdrops", 0, elements)};
+  testing_support::TestApp t(o);
+  for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(2400, 1080)}) {
+    const auto gathered = gatherUi(t.scene(), screen);
+    ASSERT_EQ(gathered.size(), std::size(cases));
+    for (size_t i = 0; i < gathered.size(); ++i)
+      EXPECT_EQ(isScreenBackdrop(gathered[i], screen), cases[i].hides)
+          << cases[i].name << " on " << screen.x << "x" << screen.y;
+  }
 }
 
 std::string pressedAt(const std::vector<UiElement>& elements, glm::vec2 point) {

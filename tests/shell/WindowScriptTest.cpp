@@ -1,5 +1,6 @@
 // The game in its window, driven by a script that taps its buttons as a player would: the menu,
-// the garage, the level panel, a few seconds of driving in level 1 and the pause panel. Each state
+// the garage, the level panel, level 1's loading screen, a few seconds of driving in it and the
+// pause panel. Each state
 // is saved as a picture, which must not be blank and must show that state's controls where their
 // layout puts them on a window of another shape than the reference canvas.
 
@@ -22,14 +23,16 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 
 struct Checked {
-  std::string object;    // hierarchy path
-  std::string colourOf;  // "Button" or "Image"
+  std::string object;                       // hierarchy path
+  std::string colourOf;                     // "Button", "Image" or "FillImage"
+  std::vector<float> across{0.07f, 0.93f};  // where it is looked at, from its left to its right
 };
 
 struct State {
   std::string name;
   std::vector<std::string> getThere;  // console lines
   std::vector<Checked> shown;
+  size_t leastColours = 200;  // fewer, and the picture looks blank
 };
 
 std::string frames(int count, double dt, const std::string& extra = "") {
@@ -59,8 +62,13 @@ const std::vector<State> kStates = {
      {{"Canvas/Levels/LevelPanel/Page1/Level1", "Button"},
       {"Canvas/Levels/LevelPanel/Page1/Level6/Lock", "Image"},
       {"Canvas/Levels/LevelPanel/Page1/Page", "Button"}}},
+    // Its backdrop hides the whole race being set up: only the bar and captions over it show.
+    {"loading",
+     {tap("1"), frames(4, 0.25)},
+     {{"Canvas/Loading", "Image"}, {"Canvas/Loading/Bar", "FillImage", {0.07f}}},
+     20},
     {"race",
-     {tap("1"), frames(26, 0.25), frames(90, 1.0 / 30, R"(,"hold":["Up"])")},
+     {frames(22, 0.25), frames(90, 1.0 / 30, R"(,"hold":["Up"])")},
      {{"Canvas/GameHUD/Pause", "Button"},
       {"Canvas/GameHUD/Camera", "Button"},
       {"Canvas/GameHUD/ClockBack", "Image"}}},
@@ -162,7 +170,7 @@ TEST_F(WindowScript, EveryStateShowsItsControlsWhereTheLayoutPutsThem) {
     const Picture picture = load(dir_.path() / (s.name + ".png"));
     ASSERT_EQ(picture.width, kWidth) << s.name;
     ASSERT_EQ(picture.height, kHeight) << s.name;
-    EXPECT_GT(distinctColours(picture), 200u) << s.name << " looks blank";
+    EXPECT_GT(distinctColours(picture), s.leastColours) << s.name << " looks blank";
     for (const Checked& c : s.shown) {
       ASSERT_LT(next, layout.size());
       const Element& e = layout[next++];
@@ -173,7 +181,7 @@ TEST_F(WindowScript, EveryStateShowsItsControlsWhereTheLayoutPutsThem) {
       // What shows through a translucent colour may move the pixel that far from it.
       const float tolerance = (1.0f - e.colour.a) * 255.0f + 26.0f;
       // Near the left and right ends, below the middle: clear of centred captions.
-      for (const float u : {0.07f, 0.93f}) {
+      for (const float u : c.across) {
         const int x = static_cast<int>(r.x + r.z * u);
         const int y = static_cast<int>(r.y + r.w * 0.6f);
         const glm::vec3 seen = picture.at(x, y);

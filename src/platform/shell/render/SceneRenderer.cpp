@@ -53,6 +53,25 @@ void nearestLights(const std::vector<PointLight>& all, glm::vec3 eye,
     lights.resize(glsl::kMaxPointLights);
 }
 
+// While alive and on, every pixel fails the scissor test: the rasteriser drops each triangle
+// as it sets it up.
+class NoPixels {
+ public:
+  explicit NoPixels(bool on) : on_(on) {
+    if (!on_) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+  }
+  ~NoPixels() {
+    if (on_) glDisable(GL_SCISSOR_TEST);
+  }
+  NoPixels(const NoPixels&) = delete;
+  NoPixels& operator=(const NoPixels&) = delete;
+
+ private:
+  bool on_;
+};
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
@@ -70,8 +89,9 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
-void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport) {
+void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterised) {
   glViewport(0, 0, viewport.x, viewport.y);
+  const NoPixels noPixels(!rasterised);
   work_ = RenderWork{};
   Stopwatch gathering;
   gatherScene(scene, content_);

@@ -33,8 +33,10 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Draws into the current framebuffer, `viewport` pixels in size.
-  void draw(const Scene& scene, glm::ivec2 viewport);
+  // Draws into the current framebuffer, `viewport` pixels in size. Unless `rasterised`, every
+  // draw is made as usual (shapes built, meshes uploaded, shaders readied) but no pixel is
+  // touched, the framebuffer not even cleared.
+  void draw(const Scene& scene, glm::ivec2 viewport, bool rasterised = true);
   // A new application: cached meshes of the old one's objects go.
   // Whether what the cars leave on the ground is worked out and drawn (on unless switched off,
   // as a benchmark does to weigh it).

@@ -2,13 +2,18 @@
 
 #include "platform/core/Stopwatch.h"
 #include "platform/runtime/Application.h"
+#include "platform/shell/gl/Gl.h"
 #include "platform/shell/hud/BoostPopup.h"
 #include "platform/shell/hud/HudReadout.h"
 #include "platform/shell/hud/Speedometer.h"
 #include "platform/shell/screen/SaveNotice.h"
 #include "platform/shell/screen/SceneErrorCard.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiHitTest.h"
+
+#include <algorithm>
+#include <span>
 
 namespace platform::shell {
 
@@ -25,10 +30,21 @@ void GameScreen::update(Application& app, float realSeconds) {
 
 void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
   Stopwatch watch;
-  drawScene(app, pixels);
+  const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
+  // The UI from its topmost backdrop up, if it has one: nothing under that shows.
+  const auto backdrop = std::find_if(elements.rbegin(), elements.rend(), [&](const UiElement& e) {
+    return isScreenBackdrop(e, screen);
+  });
+  const bool hidden = backdrop != elements.rend();
+  drawScene(app, pixels, hidden);
+  if (hidden) {
+    const glm::vec4 c = backdrop->image->color;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   lastDraw_.scene = watch.lap();
   imgui_.begin(screen, glm::vec2(pixels) / glm::max(screen, glm::vec2(1.0f)), lastSeconds_);
-  drawUi(app, screen);
+  drawUi(app, screen, elements, hidden ? static_cast<size_t>(elements.rend() - backdrop) : 0);
   drawHud(app, screen);
   if (app.adverts().bannerVisible()) adverts_.drawBanner(imgui_.under(), imgui_.fonts(), screen);
   adverts_.drawFullScreen(imgui_.over(), imgui_.fonts(), screen);
@@ -41,7 +57,9 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
 }
 
 // The 3D picture at the scale the settings and the frame times give, the UI always sharp.
-void GameScreen::drawScene(Application& app, glm::ivec2 pixels) {
+// Under a UI that hides all of it (a level's loading screen), it is still prepared, so that
+// what it builds and uploads is ready for the frame that shows it, but not rasterised.
+void GameScreen::drawScene(Application& app, glm::ivec2 pixels, bool hidden) {
   const auto now = std::chrono::steady_clock::now();
   if (lastDrawn_) {
     renderScale_.update(readRenderScaleMode(app.prefs()),
@@ -49,8 +67,8 @@ void GameScreen::drawScene(Application& app, glm::ivec2 pixels) {
   }
   lastDrawn_ = now;
   const float scale = renderScale_.scale();
-  if (scale >= 1.0f) {
-    scene_.draw(app.scene(), pixels);
+  if (hidden || scale >= 1.0f) {
+    scene_.draw(app.scene(), pixels, !hidden);
     return;
   }
   const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(pixels) * scale), glm::ivec2(1));
@@ -60,8 +78,9 @@ void GameScreen::drawScene(Application& app, glm::ivec2 pixels) {
   glViewport(0, 0, pixels.x, pixels.y);
 }
 
-void GameScreen::drawUi(Application& app, glm::vec2 screen) {
-  const std::vector<UiElement> elements = gatherUi(app.scene(), screen);
+// Those from `firstShown` on are drawn; all of them can be pointed at.
+void GameScreen::drawUi(Application& app, glm::vec2 screen, const std::vector<UiElement>& elements,
+                        size_t firstShown) {
   lastDraw_.uiElements = elements.size();
   const float scale = uiScale(screen);
   ButtonStates states;
@@ -75,7 +94,7 @@ void GameScreen::drawUi(Application& app, glm::vec2 screen) {
     states.showFocus = true;
   }
   const double seconds = app.clock().realTime;
-  for (const UiElement& e : elements) {
+  for (const UiElement& e : std::span(elements).subspan(firstShown)) {
     if (isBoostPopup(e))
       drawBoostPopup(imgui_.under(), imgui_.fonts(), e, scale, seconds);
     else

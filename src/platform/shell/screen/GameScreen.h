@@ -75,8 +75,9 @@ class GameScreen {
   SceneRenderer& sceneRenderer() { return scene_; }
 
  private:
-  void drawScene(Application& app, glm::ivec2 pixels);
-  void drawUi(Application& app, glm::vec2 screen);
+  void drawScene(Application& app, glm::ivec2 pixels, bool hidden);
+  void drawUi(Application& app, glm::vec2 screen, const std::vector<UiElement>& elements,
+              size_t firstShown);
   void drawHud(Application& app, glm::vec2 screen);
 
   SceneRenderer scene_;

@@ -75,23 +75,36 @@ void star(ImDrawList& list, glm::vec4 r, glm::vec4 colour) {
   for (int i = 0; i < 10; ++i) list.AddTriangleFilled(toIm(m), points[i], points[(i + 1) % 10], c);
 }
 
+struct Icon {
+  std::string_view name;
+  void (*draw)(ImDrawList& list, glm::vec4 rect, glm::vec4 colour, float rounding);
+};
+
+constexpr Icon kIcons[] = {
+    {"circle", [](ImDrawList& l, glm::vec4 r, glm::vec4 c, float) { circle(l, r, c); }},
+    {"arrow", [](ImDrawList& l, glm::vec4 r, glm::vec4 c, float) { arrow(l, r, c); }},
+    {"lock", [](ImDrawList& l, glm::vec4 r, glm::vec4 c, float round) { padlock(l, r, c, round); }},
+    {"jeep", [](ImDrawList& l, glm::vec4 r, glm::vec4 c, float) { jeepSilhouette(l, r, c); }},
+    {"star", [](ImDrawList& l, glm::vec4 r, glm::vec4 c, float) { star(l, r, c); }},
+};
+
+const Icon* iconNamed(std::string_view shape) {
+  for (const Icon& icon : kIcons)
+    if (icon.name == shape) return &icon;
+  return nullptr;
+}
+
 }  // namespace
+
+bool isIcon(std::string_view shape) {
+  return iconNamed(shape) != nullptr;
+}
 
 bool drawIcon(ImDrawList& list, std::string_view shape, glm::vec4 rect, glm::vec4 colour,
               float rounding) {
-  if (shape == "circle")
-    circle(list, rect, colour);
-  else if (shape == "arrow")
-    arrow(list, rect, colour);
-  else if (shape == "lock")
-    padlock(list, rect, colour, rounding);
-  else if (shape == "jeep")
-    jeepSilhouette(list, rect, colour);
-  else if (shape == "star")
-    star(list, rect, colour);
-  else
-    return false;
-  return true;
+  const Icon* icon = iconNamed(shape);
+  if (icon) icon->draw(list, rect, colour, rounding);
+  return icon != nullptr;
 }
 
 }  // namespace platform::shell

@@ -35,6 +35,14 @@ glm::vec4 faceColour(const UiElement& e, const ButtonStates& states) {
 
 }  // namespace
 
+bool isScreenBackdrop(const UiElement& e, glm::vec2 screen) {
+  if (!e.image || e.fill || e.button || e.label || isIcon(e.image->shape) ||
+      !(e.image->color.a >= 1.0f) || !(e.image->rounding <= 0.0f) || e.image->borderColor.a > 0.0f)
+    return false;
+  const glm::vec4 r = e.rect;
+  return r.x <= 0.0f && r.y <= 0.0f && r.x + r.z >= screen.x && r.y + r.w >= screen.y;
+}
+
 void UiPainter::draw(ImDrawList& list, const UiElement& e, float scale,
                      const ButtonStates& states) const {
   if (e.image) drawImage(list, e, scale);

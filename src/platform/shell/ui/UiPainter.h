@@ -17,6 +17,11 @@ struct ButtonStates {
   bool showFocus = false;
 };
 
+// Whether the element is a backdrop that hides all of a screen of this size: an opaque plain
+// rectangle over all of it, without border, bar, button or text. Such a one is drawn by
+// clearing the screen to its colour, and nothing under it need be drawn at all.
+bool isScreenBackdrop(const UiElement& e, glm::vec2 screen);
+
 class UiPainter {
  public:
   explicit UiPainter(const FontSet& fonts) : fonts_(fonts) {}
