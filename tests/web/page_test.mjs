@@ -156,6 +156,14 @@ async function main() {
     await game.waitOutAdverts();
     await game.shot("level-panel", ["1"]);
     await game.tap("1");
+    // The loading screen: its backdrop hides the race being set up; the bar and captions show.
+    await sleep(1000);
+    const loading = decodePng(await game.page.screenshot({ path: join(shotDir, "loading.png") }));
+    const backdrop = (await game.get("#Canvas/Loading.Image.color")).slice(0, 3).map((v) => v * 255);
+    const corner = loading.at(4, 4);
+    assert.ok(corner.every((v, i) => Math.abs(v - backdrop[i]) <= 2),
+              `the loading screen's corner shows ${corner}, its backdrop is ${backdrop}`);
+    assert.ok(loading.distinctColours() > 20, "the loading screen shows nothing over its backdrop");
     await game.untilState("GAME", 30);
     await game.control("GAS");
     await game.waitOutAdverts();
