@@ -37,13 +37,13 @@ class SceneRenderer {
   // draw is made as usual (shapes built, meshes uploaded, shaders readied) but no pixel is
   // touched, the framebuffer not even cleared.
   void draw(const Scene& scene, glm::ivec2 viewport, bool rasterised = true);
-  // A new application: cached meshes of the old one's objects go.
   // Whether what the cars leave on the ground is worked out and drawn (on unless switched off,
   // as a benchmark does to weigh it).
   void showEffects(bool on) { effectsShown_ = on; }
   const GroundEffects& effects() const { return effects_; }
   // Of the last frame drawn.
   const RenderWork& work() const { return work_; }
+  // A new application: cached meshes of the old one's objects go.
   void forgetObjects() {
     cache_.clearObjects();
     effects_.clear();

@@ -36,12 +36,7 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
     return isScreenBackdrop(e, screen);
   });
   const bool hidden = backdrop != elements.rend();
-  drawScene(app, pixels, hidden);
-  if (hidden) {
-    const glm::vec4 c = backdrop->image->color;
-    glClearColor(c.r, c.g, c.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+  drawScene(app, pixels, hidden ? &*backdrop : nullptr);
   lastDraw_.scene = watch.lap();
   imgui_.begin(screen, glm::vec2(pixels) / glm::max(screen, glm::vec2(1.0f)), lastSeconds_);
   drawUi(app, screen, elements, hidden ? static_cast<size_t>(elements.rend() - backdrop) : 0);
@@ -57,9 +52,10 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
 }
 
 // The 3D picture at the scale the settings and the frame times give, the UI always sharp.
-// Under a UI that hides all of it (a level's loading screen), it is still prepared, so that
-// what it builds and uploads is ready for the frame that shows it, but not rasterised.
-void GameScreen::drawScene(Application& app, glm::ivec2 pixels, bool hidden) {
+// Under a backdrop that hides all of it (a level's loading screen), it is still prepared, so
+// that what it builds and uploads is ready for the frame that shows it, but not rasterised,
+// and the screen is cleared to the backdrop's colour instead.
+void GameScreen::drawScene(Application& app, glm::ivec2 pixels, const UiElement* backdrop) {
   const auto now = std::chrono::steady_clock::now();
   if (lastDrawn_) {
     renderScale_.update(readRenderScaleMode(app.prefs()),
@@ -67,8 +63,15 @@ void GameScreen::drawScene(Application& app, glm::ivec2 pixels, bool hidden) {
   }
   lastDrawn_ = now;
   const float scale = renderScale_.scale();
-  if (hidden || scale >= 1.0f) {
-    scene_.draw(app.scene(), pixels, !hidden);
+  if (backdrop) {
+    scene_.draw(app.scene(), pixels, false);
+    const glm::vec4 c = backdrop->image->color;
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  if (scale >= 1.0f) {
+    scene_.draw(app.scene(), pixels);
     return;
   }
   const glm::ivec2 scaled = glm::max(glm::ivec2(glm::vec2(pixels) * scale), glm::ivec2(1));

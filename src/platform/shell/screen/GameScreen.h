@@ -75,7 +75,7 @@ class GameScreen {
   SceneRenderer& sceneRenderer() { return scene_; }
 
  private:
-  void drawScene(Application& app, glm::ivec2 pixels, bool hidden);
+  void drawScene(Application& app, glm::ivec2 pixels, const UiElement* backdrop);
   void drawUi(Application& app, glm::vec2 screen, const std::vector<UiElement>& elements,
               size_t firstShown);
   void drawHud(Application& app, glm::vec2 screen);
