@@ -29,6 +29,15 @@ constexpr float kFineDetailDistance = 60.0f;  // metres to a terrain chunk
 constexpr float kMidDetailDistance = 140.0f;
 const SunLight kDefaultSun{glm::normalize(glm::vec3(0.35f, 0.8f, 0.25f)), glm::vec3(1.0f), 0.9f};
 
+constexpr size_t kChunkBatches = 3;  // the ground handed over in parts, nearest first
+
+// A software rasteriser (llvmpipe) shades only what it was handed, while the submitting thread
+// works alone: handed the nearest work early, it shades that while the rest is still submitted.
+// A GPU's driver starts on it sooner.
+void handOver() {
+  glFlush();
+}
+
 bool transparent(const DrawItem& item) {
   return item.kind != DrawItem::Kind::Terrain && item.colour.a < 0.99f;
 }
@@ -124,6 +133,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterise
   // Near before far, so that hidden pixels are rejected before they are shaded: objects, the
   // ground (nearest chunks first), then the sky wherever nothing else was drawn.
   drawOpaque(content, view, air);
+  handOver();
   drawSky(view, air,
           lowestSkyElevation(view.position, groundUnder(content, view.position),
                              content.camera->farPlane));
@@ -138,6 +148,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterise
   if (effectsShown_)
     effectsPass_.drawParticles(effects_.particles(), view, air.horizon, kFogDensity);
   drawGlows(air.lights, view);
+  handOver();  // what is drawn over it (the UI) is little
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
@@ -289,7 +300,13 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
             [](const VisibleChunk& a, const VisibleChunk& b) { return a.distance < b.distance; });
   work_.chunksDrawn += static_cast<int>(visible.size());
   IndexRuns runs(*terrain.mesh);
-  for (const VisibleChunk& v : visible) {
+  const size_t batch = std::max<size_t>(1, (visible.size() + kChunkBatches - 1) / kChunkBatches);
+  for (size_t n = 0; n < visible.size(); ++n) {
+    if (n > 0 && n % batch == 0) {
+      runs.flush();
+      handOver();
+    }
+    const VisibleChunk& v = visible[n];
     const TerrainChunk& chunk = terrain.chunks[v.chunk];
     const auto level = static_cast<size_t>(chunkLevels_[v.chunk]);
     runs.add(chunk.detail[level]);
@@ -326,6 +343,7 @@ void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
   for (const DrawItem& item : scene.items)
     if (item.kind != DrawItem::Kind::Terrain && !transparent(item)) drawItem(item);
   drawBulbs(scene.lights);
+  handOver();  // the nearest and largest work, the cars among it
   useLitProgram(terrain_, view, air);
   for (const DrawItem& item : scene.items)
     if (item.kind == DrawItem::Kind::Terrain) drawItem(item);
