@@ -71,6 +71,9 @@ class SceneRenderer {
   void drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawBulbs(const std::vector<PointLight>& lights);
   void drawGlows(const std::vector<PointLight>& lights, const CameraView& view);
+  bool rasteriserIdle() const;
+  void handOver();
+  void handOverFrame();
 
   ShaderProgram lit_;
   ShaderProgram terrain_;
@@ -96,7 +99,9 @@ class SceneRenderer {
   std::vector<const DrawItem*> transparent_;
   std::vector<glm::vec4> lightPositions_;
   std::vector<glm::vec3> lightColours_;
-  GroundSkyline skyline_;  // of the terrain the eye is over, when there is one
+  GroundSkyline skyline_;         // of the terrain the eye is over, when there is one
+  GLsync frameHanded_ = nullptr;  // the end of the last frame handed to the driver
+  bool handingOver_ = true;       // this frame in parts
 };
 
 }  // namespace platform::shell
