@@ -334,20 +334,26 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   runs.flush();
   GroundSkyline skyline;
   skyline.update(*item.terrain, terrain.edge, view_->position - corner);
-  drawSurround(terrain, skyline);
-  if (!skyline.known()) return;
-  // For the sky, the lake and hills beyond raise the skyline further.
-  skyline_ = skyline;
-  for (const SurroundPiece& piece : terrain.surroundPieces) skyline_.raise(piece.lo, piece.hi);
+  drawSurround(terrain, corner, skyline);
 }
 
 // After the ground it surrounds, which hides most of it: what lies wholly under the skyline of
-// its edge is left out.
-void SceneRenderer::drawSurround(const GpuTerrain& terrain, const GroundSkyline& skyline) {
+// its edge is left out, and so is what lies out of view. For the sky, the lake and hills in view
+// raise the skyline further (those out of view only where the sky does not show).
+void SceneRenderer::drawSurround(const GpuTerrain& terrain, glm::vec3 corner,
+                                 const GroundSkyline& skyline) {
   terrain.surround->draw(terrain.cliff.first, terrain.cliff.count);
   IndexRuns runs(*terrain.surround);
-  for (const SurroundPiece& piece : terrain.surroundPieces)
+  std::vector<const SurroundPiece*>& inView = surroundInView_;
+  inView.clear();
+  for (const SurroundPiece& piece : terrain.surroundPieces) {
+    if (!frustum_->mayContain(corner + piece.lo, corner + piece.hi)) continue;
+    inView.push_back(&piece);
     if (!skyline.hides(piece.lo, piece.hi)) runs.add(piece.range);
+  }
+  if (!skyline.known()) return;
+  skyline_ = skyline;
+  for (const SurroundPiece* piece : inView) skyline_.raise(piece->lo, piece->hi);
 }
 
 void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,

@@ -66,7 +66,7 @@ class SceneRenderer {
   void drawItem(const DrawItem& item);
   bool inView(const GpuMesh& mesh, const glm::mat4& model) const;
   void drawTerrain(const DrawItem& item);
-  void drawSurround(const GpuTerrain& terrain, const GroundSkyline& skyline);
+  void drawSurround(const GpuTerrain& terrain, glm::vec3 corner, const GroundSkyline& skyline);
   void drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawBulbs(const std::vector<PointLight>& lights);
@@ -97,6 +97,7 @@ class SceneRenderer {
   std::vector<ShadowSpot> spots_;
   std::vector<VisibleChunk> visible_;
   std::vector<const DrawItem*> transparent_;
+  std::vector<const SurroundPiece*> surroundInView_;
   std::vector<glm::vec4> lightPositions_;
   std::vector<glm::vec3> lightColours_;
   GroundSkyline skyline_;         // of the terrain the eye is over, when there is one
