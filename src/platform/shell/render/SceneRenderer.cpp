@@ -363,7 +363,7 @@ void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
   for (const DrawItem& item : scene.items)
     if (item.kind != DrawItem::Kind::Terrain && !transparent(item)) drawItem(item);
   drawBulbs(scene.lights);
-  handOver();  // the nearest and largest work, the cars among it
+  handOver();  // the cars among them, near the eye and large on screen
   useLitProgram(terrain_, view, air);
   for (const DrawItem& item : scene.items)
     if (item.kind == DrawItem::Kind::Terrain) drawItem(item);
