@@ -360,8 +360,17 @@ void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
                                const Atmosphere& air) {
   glDisable(GL_BLEND);
   useLitProgram(lit_, view, air);
+  // Nearest first, so that what they hide of each other is rejected before it is shaded.
+  std::vector<const DrawItem*>& items = opaque_;
+  items.clear();
   for (const DrawItem& item : scene.items)
-    if (item.kind != DrawItem::Kind::Terrain && !transparent(item)) drawItem(item);
+    if (item.kind != DrawItem::Kind::Terrain && !transparent(item)) items.push_back(&item);
+  const auto distance = [&view](const DrawItem* i) {
+    return glm::distance(glm::vec3(i->model[3]), view.position);
+  };
+  std::sort(items.begin(), items.end(),
+            [&](const DrawItem* a, const DrawItem* b) { return distance(a) < distance(b); });
+  for (const DrawItem* item : items) drawItem(*item);
   drawBulbs(scene.lights);
   handOver();  // the cars among them, near the eye and large on screen
   useLitProgram(terrain_, view, air);

@@ -96,6 +96,7 @@ class SceneRenderer {
   Atmosphere air_{};
   std::vector<ShadowSpot> spots_;
   std::vector<VisibleChunk> visible_;
+  std::vector<const DrawItem*> opaque_;
   std::vector<const DrawItem*> transparent_;
   std::vector<const SurroundPiece*> surroundInView_;
   std::vector<glm::vec4> lightPositions_;
