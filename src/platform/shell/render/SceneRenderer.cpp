@@ -55,6 +55,23 @@ void nearestLights(const std::vector<PointLight>& all, glm::vec3 eye,
     lights.resize(glsl::kMaxPointLights);
 }
 
+enum class Order { NearestFirst, FarthestFirst };
+
+// The items that `wanted` picks, by the distance of their origins from the eye.
+template <class Wanted>
+void itemsByDistance(const SceneView& scene, glm::vec3 eye, Order order, Wanted wanted,
+                     std::vector<const DrawItem*>& items) {
+  items.clear();
+  for (const DrawItem& item : scene.items)
+    if (wanted(item)) items.push_back(&item);
+  const auto distance = [eye](const DrawItem* i) {
+    return glm::distance(glm::vec3(i->model[3]), eye);
+  };
+  std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
+    return order == Order::NearestFirst ? distance(a) < distance(b) : distance(a) > distance(b);
+  });
+}
+
 // While alive and on, every pixel fails the scissor test: the rasteriser drops each triangle
 // as it sets it up.
 class NoPixels {
@@ -344,16 +361,13 @@ void SceneRenderer::drawSurround(const GpuTerrain& terrain, glm::vec3 corner,
                                  const GroundSkyline& skyline) {
   terrain.surround->draw(terrain.cliff.first, terrain.cliff.count);
   IndexRuns runs(*terrain.surround);
-  std::vector<const SurroundPiece*>& inView = surroundInView_;
-  inView.clear();
+  const bool raising = skyline.known();
+  if (raising) skyline_ = skyline;
   for (const SurroundPiece& piece : terrain.surroundPieces) {
     if (!frustum_->mayContain(corner + piece.lo, corner + piece.hi)) continue;
-    inView.push_back(&piece);
     if (!skyline.hides(piece.lo, piece.hi)) runs.add(piece.range);
+    if (raising) skyline_.raise(piece.lo, piece.hi);
   }
-  if (!skyline.known()) return;
-  skyline_ = skyline;
-  for (const SurroundPiece* piece : inView) skyline_.raise(piece->lo, piece->hi);
 }
 
 void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
@@ -361,16 +375,13 @@ void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
   glDisable(GL_BLEND);
   useLitProgram(lit_, view, air);
   // Nearest first, so that what they hide of each other is rejected before it is shaded.
-  std::vector<const DrawItem*>& items = opaque_;
-  items.clear();
-  for (const DrawItem& item : scene.items)
-    if (item.kind != DrawItem::Kind::Terrain && !transparent(item)) items.push_back(&item);
-  const auto distance = [&view](const DrawItem* i) {
-    return glm::distance(glm::vec3(i->model[3]), view.position);
-  };
-  std::sort(items.begin(), items.end(),
-            [&](const DrawItem* a, const DrawItem* b) { return distance(a) < distance(b); });
-  for (const DrawItem* item : items) drawItem(*item);
+  itemsByDistance(
+      scene, view.position, Order::NearestFirst,
+      [](const DrawItem& item) {
+        return item.kind != DrawItem::Kind::Terrain && !transparent(item);
+      },
+      opaque_);
+  for (const DrawItem* item : opaque_) drawItem(*item);
   drawBulbs(scene.lights);
   handOver();  // the cars among them, near the eye and large on screen
   useLitProgram(terrain_, view, air);
@@ -399,21 +410,13 @@ void SceneRenderer::drawBulbs(const std::vector<PointLight>& lights) {
 
 void SceneRenderer::drawTransparent(const SceneView& scene, const CameraView& view,
                                     const Atmosphere& air) {
-  std::vector<const DrawItem*>& items = transparent_;
-  items.clear();
-  for (const DrawItem& item : scene.items)
-    if (transparent(item)) items.push_back(&item);
-  if (items.empty()) return;
-  const auto depth = [&view](const DrawItem* i) {
-    return glm::distance(glm::vec3(i->model[3]), view.position);
-  };
-  std::sort(items.begin(), items.end(),
-            [&](const DrawItem* a, const DrawItem* b) { return depth(a) > depth(b); });
+  itemsByDistance(scene, view.position, Order::FarthestFirst, transparent, transparent_);
+  if (transparent_.empty()) return;
   useLitProgram(lit_, view, air);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const DrawItem* item : items) drawItem(*item);
+  for (const DrawItem* item : transparent_) drawItem(*item);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -98,7 +98,6 @@ class SceneRenderer {
   std::vector<VisibleChunk> visible_;
   std::vector<const DrawItem*> opaque_;
   std::vector<const DrawItem*> transparent_;
-  std::vector<const SurroundPiece*> surroundInView_;
   std::vector<glm::vec4> lightPositions_;
   std::vector<glm::vec3> lightColours_;
   GroundSkyline skyline_;         // of the terrain the eye is over, when there is one
