@@ -99,7 +99,7 @@ void FrameLog::print(std::FILE* out, int worst) const {
   };
   std::fprintf(out,
                "  medians (ms): logic %.2f (physics %.2f), gathering %.2f, 3D submitted %.2f, "
-               "UI %.2f, swap %.2f, wait for the frame before %.2f, drawn to its end %.2f\n",
+               "UI %.2f, swap %.2f, wait for it to be drawn %.2f, drawn to its end %.2f\n",
                medianOf(&FrameRecord::logic), medianOf(&FrameRecord::physics),
                medianOf(&FrameRecord::gather), medianOf(&FrameRecord::scene),
                medianOf(&FrameRecord::ui), medianOf(&FrameRecord::swap),

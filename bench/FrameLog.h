@@ -1,7 +1,7 @@
 #pragma once
 // Every frame of a render benchmark's run, with what its time went on (the game's logic, the
 // physics, gathering the scene, handing the picture to OpenGL, the UI, the swap and the wait for
-// the frame before last) and what happened in it (first sight of a mesh or a terrain, a road
+// the frame to be drawn) and what happened in it (first sight of a mesh or a terrain, a road
 // mask baked, a save, sounds, a panel shown or hidden, how much of the scene was in view), so
 // that the worst frames can be told apart from the heavy views.
 

@@ -1,14 +1,15 @@
 // Frames per second of the window during a race with three cars, on whatever OpenGL the
 // machine has (llvmpipe without a GPU). Offscreen unless SDL_VIDEODRIVER says otherwise.
 //   render_bench [--frames N] [--width W] [--height H] [--worst N] [--level-start]
-// Measured twice over the same frames of the race: as the game's own loop runs (frames queued
-// back to back, the rasteriser finishing one while the next is prepared), and with each frame
-// drawn to its end before the next starts. For each: the median frames per second, the 99th
-// percentile frame time, and the rate over the whole run (which shows work left queued that a
-// median would hide); then the median of each part of a frame and the `--worst` slowest frames with
-// what happened in them. Then the cost of what the cars leave on the ground: the player's car
-// drifts in circles on the grass (dust, smoke and skid marks at their fullest) in short turns with
-// the effects shown and hidden, each frame finished, and the medians of the two are compared.
+// Measured twice over the same frames of the race: as the game's own loop runs (its window
+// waits after each present until the frame is drawn), and with each frame also finished by
+// glFinish before the next starts, which must come to the same. For each: the median frames per
+// second, the 99th percentile frame time, and the rate over the whole run (which shows work left
+// queued that a median would hide); then the median of each part of a frame and the `--worst`
+// slowest frames with what happened in them. Then the cost of what the cars leave on the ground:
+// the player's car drifts in circles on the grass (dust, smoke and skid marks at their fullest) in
+// short turns with the effects shown and hidden, each frame finished, and the medians of the two
+// are compared.
 
 #include "FrameLog.h"
 #include "app/GameTypes.h"

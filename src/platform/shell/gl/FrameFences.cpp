@@ -1,7 +1,5 @@
 #include "platform/shell/gl/FrameFences.h"
 
-#include <cstdint>
-
 namespace platform::shell {
 
 #ifndef __EMSCRIPTEN__
@@ -10,20 +8,11 @@ constexpr GLuint64 kLongestWait = 1'000'000'000;  // nanoseconds; a lost context
 }
 #endif
 
-FrameFences::~FrameFences() {
-#ifndef __EMSCRIPTEN__
-  if (previous_) glDeleteSync(previous_);
-#endif
-}
-
 void FrameFences::frameSubmitted() {
 #ifndef __EMSCRIPTEN__
-  GLsync latest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  if (previous_) {
-    glClientWaitSync(previous_, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
-    glDeleteSync(previous_);
-  }
-  previous_ = latest;
+  GLsync presented = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glClientWaitSync(presented, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWait);
+  glDeleteSync(presented);
 #endif
 }
 

@@ -36,10 +36,10 @@ class Window {
   SDL_Window* handle() const { return window_; }
   glm::ivec2 size() const;          // in window coordinates (the pointer's)
   glm::ivec2 drawableSize() const;  // in pixels
-  // Shows the frame; at most two frames are in flight, this one and the one before.
+  // Shows the frame and waits until it is drawn: one frame in flight at most.
   void present();
-  // Wall-clock seconds of the last present: handing the frame over, and waiting for the one
-  // before it.
+  // Wall-clock seconds of the last present: handing the frame over, and waiting until it is
+  // drawn.
   struct PresentCost {
     double swap = 0.0;
     double wait = 0.0;
