@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace platform;
@@ -136,6 +138,25 @@ TEST(SceneView, DrawsThroughTheDeepestCameraLookingAlongItsZ) {
   EXPECT_NEAR(onScreen({0, 5, 10}).y, 0.0f, 1e-5f);
   EXPECT_GT(onScreen({-3, 5, 10}).x, 0.0f);
   EXPECT_GT(onScreen({0, 8, 10}).y, 0.0f);
+}
+
+// What decides when a shape's far stand-in is drawn: how tall it shows, in pixels.
+TEST(SceneView, ABallsSizeOnScreenIsWhereItsTopAndBottomLand) {
+  testing_support::TestApp t(worldScene());
+  const CameraView v = cameraView(*gatherScene(t.scene()).camera, 16.0f / 9.0f);
+  constexpr float kHeight = 720.0f;
+  for (const float distance : {5.0f, 40.0f, 300.0f}) {
+    const glm::vec3 centre = v.position + glm::vec3(0, 0, distance);
+    const auto screenY = [&](glm::vec3 p) {
+      const glm::vec4 clip = v.viewProjection() * glm::vec4(p, 1.0f);
+      return clip.y / clip.w * kHeight * 0.5f;
+    };
+    const float seen = screenY(centre + glm::vec3(0, 1, 0)) - screenY(centre - glm::vec3(0, 1, 0));
+    EXPECT_NEAR(pixelsAcross(v, 1.0f, distance, kHeight), seen, seen * 0.01f) << distance;
+  }
+  // Half the picture, half the pixels; twice as far, half as tall.
+  EXPECT_FLOAT_EQ(pixelsAcross(v, 1.0f, 20.0f, 360.0f), pixelsAcross(v, 1.0f, 40.0f, 720.0f));
+  EXPECT_TRUE(std::isfinite(pixelsAcross(v, 1.0f, 0.0f, kHeight))) << "at the eye";
 }
 
 TEST(Frustum, KeepsWhatTheCameraMaySeeOnly) {

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,11 +52,26 @@ float outwardShare(const MeshData& m) {
   return total > 0.0f ? outward / total : 0.0f;
 }
 
+size_t triangles(const MeshData& m) {
+  return m.indices.size() / 3;
+}
+
+// Every shape and every far stand-in, by name ("rock", "rock far").
+std::vector<std::pair<std::string, MeshData>> everyMesh() {
+  std::vector<std::pair<std::string, MeshData>> meshes;
+  for (std::string_view name : knownShapes()) {
+    meshes.emplace_back(std::string(name), buildShape(name));
+    if (std::optional<MeshData> far = buildFarShape(name))
+      meshes.emplace_back(std::string(name) + " far", std::move(*far));
+  }
+  return meshes;
+}
+
 TEST(ShapeCatalog, EveryShapeIsWellFormed) {
   for (const char* name : {"box", "sphere", "cylinder", "cone", "wheel", "jeep", "arrow", "arch",
-                           "gate", "tree", "rock", "deer", "windmill", "sign", "water", "post"}) {
-    ASSERT_TRUE(isKnownShape(name)) << name;
-    const MeshData m = buildShape(name);
+                           "gate", "tree", "rock", "deer", "windmill", "sign", "water", "post"})
+    EXPECT_TRUE(isKnownShape(name)) << name;
+  for (const auto& [name, m] : everyMesh()) {
     ASSERT_FALSE(m.empty()) << name;
     EXPECT_EQ(m.indices.size() % 3, 0u) << name;
     EXPECT_EQ(m.normals.size(), m.positions.size()) << name;
@@ -64,16 +81,41 @@ TEST(ShapeCatalog, EveryShapeIsWellFormed) {
   }
 }
 
+// A stand-in takes the shape's place a few pixels across: it must cost far less and keep the
+// shape's size, so that nothing seems to grow or shrink as it comes near.
+TEST(ShapeCatalog, FarStandInsAreCheaperAndTheSameSize) {
+  int standIns = 0;
+  for (std::string_view name : knownShapes()) {
+    const std::optional<MeshData> far = buildFarShape(name);
+    if (!far) continue;
+    ++standIns;
+    const MeshData near = buildShape(name);
+    EXPECT_LE(triangles(*far) * 2, triangles(near)) << name;
+    const Bounds a = boundsOf(near), b = boundsOf(*far);
+    const glm::vec3 size = a.hi - a.lo;
+    for (int k = 0; k < 3; ++k) {
+      const float tolerance = std::max(size[k] * 0.1f, 0.02f);
+      EXPECT_NEAR(b.lo[k], a.lo[k], tolerance) << name << " axis " << k;
+      EXPECT_NEAR(b.hi[k], a.hi[k], tolerance) << name << " axis " << k;
+    }
+  }
+  EXPECT_GE(standIns, 4);
+  // Shapes whose every part shows (a gate's chequers, a sign's face) have none.
+  for (const char* name : {"box", "gate", "sign", "spaceship"}) EXPECT_FALSE(buildFarShape(name));
+}
+
 TEST(ShapeCatalog, SolidsFaceOutwards) {
-  for (const char* name : {"box", "sphere", "cylinder", "cone"})
+  for (const char* name : {"box", "sphere", "cylinder", "cone"}) {
     EXPECT_GT(outwardShare(buildShape(name)), 0.99f) << name;
+    if (std::optional<MeshData> far = buildFarShape(name)) {
+      EXPECT_GT(outwardShare(*far), 0.99f) << name << " far";
+    }
+  }
 }
 
 // Culling and lighting both depend on the winding and the normals agreeing.
 TEST(ShapeCatalog, TrianglesWindTheWayTheirNormalsPoint) {
-  for (const char* name :
-       {"jeep", "wheel", "tree", "rock", "deer", "windmill", "arch", "gate", "arrow", "sign"}) {
-    const MeshData m = buildShape(name);
+  for (const auto& [name, m] : everyMesh()) {
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
       const glm::vec3 a = m.positions[m.indices[i]];
       const glm::vec3 n =

@@ -24,4 +24,9 @@ CameraView cameraView(const Camera& camera, float aspect) {
   return v;
 }
 
+float pixelsAcross(const CameraView& view, float radius, float distance, float height) {
+  // The projection's [1][1] is the cotangent of half the vertical field of view.
+  return radius / std::max(distance, 1e-3f) * view.projection[1][1] * height;
+}
+
 }  // namespace platform::shell

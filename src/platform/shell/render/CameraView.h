@@ -19,4 +19,8 @@ struct CameraView {
 
 CameraView cameraView(const Camera& camera, float aspect);
 
+// How many pixels tall a ball of `radius` at `distance` from the eye shows in the view, on a
+// picture `height` pixels tall.
+float pixelsAcross(const CameraView& view, float radius, float distance, float height);
+
 }  // namespace platform::shell

@@ -64,8 +64,21 @@ const GpuMesh& GpuCache::shape(const std::string& name) {
   return *it->second;
 }
 
+const GpuMesh& GpuCache::farShape(const std::string& name) {
+  auto it = farShapes_.find(name);
+  if (it == farShapes_.end()) {
+    std::optional<MeshData> far = buildFarShape(name);
+    it = farShapes_.emplace(name, far ? std::make_unique<GpuMesh>(*far) : nullptr).first;
+    if (far) ++uploads_.shapes;
+  }
+  return it->second ? *it->second : shape(name);
+}
+
 void GpuCache::buildAllShapes() {
-  for (std::string_view name : knownShapes()) (void)shape(std::string(name));
+  for (std::string_view name : knownShapes()) {
+    (void)shape(std::string(name));
+    (void)farShape(std::string(name));
+  }
 }
 
 template <class T>

@@ -43,8 +43,10 @@ struct GpuTerrain {
 class GpuCache {
  public:
   const GpuMesh& shape(const std::string& name);
-  // Builds and uploads every named shape now, so that none is built in the frame where an
-  // object first shows it (a race's first frame would build most of them).
+  // Its stand-in for when it is seen from far away, or the shape itself when it has none.
+  const GpuMesh& farShape(const std::string& name);
+  // Builds and uploads every named shape and stand-in now, so that none is built in the frame where
+  // an object first shows it (a race's first frame would build most of them).
   void buildAllShapes();
   // `roads` are those of the scene view; the ones laid on this terrain go into its mask.
   const GpuTerrain& terrain(const SceneObject& object, Terrain& terrain,
@@ -75,6 +77,7 @@ class GpuCache {
   static void dropUnseen(Entries<T>& entries);
 
   std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> shapes_;
+  std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> farShapes_;  // null: none
   Entries<GpuTerrain> terrains_;
   Entries<std::unique_ptr<GpuMesh>> customs_;
   Uploads uploads_;

@@ -151,30 +151,29 @@ void MeshBuilder::sphere(const glm::mat4& transform, glm::vec4 colour, int rings
     }
 }
 
-void MeshBuilder::lump(const glm::mat4& transform, glm::vec4 colour, float roughness,
-                       uint32_t seed) {
-  constexpr int kRings = 6, kSegments = 9;
+void MeshBuilder::lump(const glm::mat4& transform, glm::vec4 colour, float roughness, uint32_t seed,
+                       int rings, int segments) {
   std::vector<glm::vec3> points;
-  for (int r = 0; r <= kRings; ++r) {
-    const float polar = 3.14159265f * static_cast<float>(r) / kRings;
-    for (int s = 0; s <= kSegments; ++s) {
-      const float a = kTwoPi * static_cast<float>(s % kSegments) / kSegments;
+  for (int r = 0; r <= rings; ++r) {
+    const float polar = 3.14159265f * static_cast<float>(r) / static_cast<float>(rings);
+    for (int s = 0; s <= segments; ++s) {
+      const float a = kTwoPi * static_cast<float>(s % segments) / static_cast<float>(segments);
       // The seam and the poles share their radius so that the surface stays closed.
-      const uint32_t key = r == 0        ? 0u
-                           : r == kRings ? 1u
-                                         : static_cast<uint32_t>(2 + r * kSegments + s % kSegments);
+      const uint32_t key = r == 0       ? 0u
+                           : r == rings ? 1u
+                                        : static_cast<uint32_t>(2 + r * segments + s % segments);
       const float radius = 0.5f * (1.0f + roughness * (hash01(seed, key) - 0.5f) * 2.0f);
       const glm::vec3 unit(std::sin(polar) * std::sin(a), std::cos(polar),
                            std::sin(polar) * std::cos(a));
       points.push_back(transformPoint(transform, unit * radius));
     }
   }
-  const int stride = kSegments + 1;
-  for (int r = 0; r < kRings; ++r)
-    for (int s = 0; s < kSegments; ++s) {
+  const int stride = segments + 1;
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
       const auto at = [&](int rr, int ss) { return points[static_cast<size_t>(rr * stride + ss)]; };
       if (r != 0) facet(at(r, s), at(r + 1, s), at(r + 1, s + 1), colour);
-      if (r != kRings - 1) facet(at(r, s), at(r + 1, s + 1), at(r, s + 1), colour);
+      if (r != rings - 1) facet(at(r, s), at(r + 1, s + 1), at(r, s + 1), colour);
     }
 }
 

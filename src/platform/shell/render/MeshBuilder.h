@@ -22,7 +22,8 @@ class MeshBuilder {
                 bool caps = true);
   void sphere(const glm::mat4& transform, glm::vec4 colour, int rings, int segments);
   // A lumpy, faceted sphere: `roughness` 0 is smooth, 0.3 is a rock.
-  void lump(const glm::mat4& transform, glm::vec4 colour, float roughness, uint32_t seed);
+  void lump(const glm::mat4& transform, glm::vec4 colour, float roughness, uint32_t seed,
+            int rings = 6, int segments = 9);
   // A flat polygon in the XY plane (given counter-clockwise), extruded along Z by `depth`.
   void prism(const glm::mat4& transform, const std::vector<glm::vec2>& outline, float depth,
              glm::vec4 colour);

@@ -4,6 +4,15 @@
 
 namespace platform::shell::shapes {
 
+namespace {
+
+// A pool: a flat disc of diameter 1, a hair thick so that it shows from above and below.
+void disc(MeshBuilder& b, int segments) {
+  b.cylinder(place({0, 0, 0}, {1.0f, 0.01f, 1.0f}), kPaint, segments);
+}
+
+}  // namespace
+
 void box(MeshBuilder& b) {
   b.box(glm::mat4(1.0f), kPaint);
 }
@@ -20,9 +29,24 @@ void cone(MeshBuilder& b) {
   b.cylinder(glm::mat4(1.0f), kPaint, 32, 0.0f);
 }
 
-// A pool: a flat disc of diameter 1, a hair thick so that it shows from above and below.
 void water(MeshBuilder& b) {
-  b.cylinder(place({0, 0, 0}, {1.0f, 0.01f, 1.0f}), kPaint, 40);
+  disc(b, 40);
+}
+
+void farSphere(MeshBuilder& b) {
+  b.sphere(glm::mat4(1.0f), kPaint, 6, 10);
+}
+
+void farCylinder(MeshBuilder& b) {
+  b.cylinder(glm::mat4(1.0f), kPaint, 10);
+}
+
+void farCone(MeshBuilder& b) {
+  b.cylinder(glm::mat4(1.0f), kPaint, 8, 0.0f);
+}
+
+void farWater(MeshBuilder& b) {
+  disc(b, 12);
 }
 
 void arrow(MeshBuilder& b) {

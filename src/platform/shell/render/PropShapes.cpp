@@ -19,20 +19,38 @@ void pillar(MeshBuilder& b, float x, float height, float width, glm::vec4 colour
           colour);
 }
 
+// A trunk of `trunkSides` and three tiers of needles of `tierSides`, each tier a little lighter
+// than the one below.
+void treeOf(MeshBuilder& b, int trunkSides, int tierSides) {
+  b.cylinder(place({0, 1.0f, 0}, {0.45f, 2.0f, 0.45f}), kBark, trunkSides, 0.6f);
+  b.cylinder(place({0, 2.6f, 0}, {3.2f, 2.4f, 3.2f}), tinted(0.85f, 0.85f, 0.85f), tierSides, 0.0f);
+  b.cylinder(place({0, 3.9f, 0}, {2.5f, 2.2f, 2.5f}), tinted(0.95f, 0.95f, 0.95f), tierSides, 0.0f);
+  b.cylinder(place({0, 5.1f, 0}, {1.7f, 1.9f, 1.7f}), kPaint, tierSides, 0.0f);
+}
+
+// Two lumps, cut into `rings` by `segments` facets each.
+void rockOf(MeshBuilder& b, int rings, int segments) {
+  b.lump(place({0, 0.45f, 0}, {1.7f, 1.2f, 1.4f}, {0, 25, 0}), kPaint, 0.28f, 7u, rings, segments);
+  b.lump(place({0.75f, 0.25f, 0.35f}, {0.8f, 0.6f, 0.7f}, {0, 70, 0}), tinted(0.9f, 0.9f, 0.9f),
+         0.3f, 11u, rings, segments);
+}
+
 }  // namespace
 
 void tree(MeshBuilder& b) {
-  b.cylinder(place({0, 1.0f, 0}, {0.45f, 2.0f, 0.45f}), kBark, 10, 0.6f);
-  // Three tiers of needles, each a little lighter than the one below.
-  b.cylinder(place({0, 2.6f, 0}, {3.2f, 2.4f, 3.2f}), tinted(0.85f, 0.85f, 0.85f), 12, 0.0f);
-  b.cylinder(place({0, 3.9f, 0}, {2.5f, 2.2f, 2.5f}), tinted(0.95f, 0.95f, 0.95f), 12, 0.0f);
-  b.cylinder(place({0, 5.1f, 0}, {1.7f, 1.9f, 1.7f}), kPaint, 12, 0.0f);
+  treeOf(b, 10, 12);
 }
 
 void rock(MeshBuilder& b) {
-  b.lump(place({0, 0.45f, 0}, {1.7f, 1.2f, 1.4f}, {0, 25, 0}), kPaint, 0.28f, 7u);
-  b.lump(place({0.75f, 0.25f, 0.35f}, {0.8f, 0.6f, 0.7f}, {0, 70, 0}), tinted(0.9f, 0.9f, 0.9f),
-         0.3f, 11u);
+  rockOf(b, 6, 9);
+}
+
+void farTree(MeshBuilder& b) {
+  treeOf(b, 4, 6);
+}
+
+void farRock(MeshBuilder& b) {
+  rockOf(b, 4, 6);
 }
 
 void deer(MeshBuilder& b) {

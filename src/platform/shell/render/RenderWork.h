@@ -16,8 +16,9 @@ struct Uploads {
 
 struct RenderWork {
   Uploads uploads;
-  int itemsDrawn = 0;   // shapes and meshes in view
-  int chunksDrawn = 0;  // terrain chunks in view
+  int itemsDrawn = 0;     // shapes and meshes in view
+  int standInsDrawn = 0;  // of them, shapes drawn as their stand-ins for far away
+  int chunksDrawn = 0;    // terrain chunks in view
   double gatherSeconds = 0.0;
 };
 

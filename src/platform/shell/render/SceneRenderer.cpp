@@ -30,6 +30,21 @@ constexpr float kMidDetailDistance = 140.0f;
 const SunLight kDefaultSun{glm::normalize(glm::vec3(0.35f, 0.8f, 0.25f)), glm::vec3(1.0f), 0.9f};
 
 constexpr size_t kChunkBatches = 3;  // the ground handed over in parts, nearest first
+// Shapes that show fewer pixels tall than this are drawn as their stand-ins: what the stand-ins
+// leave out (tread blocks, lamps, facets) is a pixel or less there.
+constexpr float kFarShapePixels = 24.0f;
+
+// A mesh's box as placed in the world: its centre and half its size along each axis.
+struct WorldBox {
+  glm::vec3 centre, extent;
+};
+
+WorldBox worldBox(const GpuMesh& mesh, const glm::mat4& model) {
+  const glm::vec3 centre(model * glm::vec4((mesh.lo() + mesh.hi()) * 0.5f, 1.0f));
+  const glm::mat3 m(model);
+  const glm::vec3 half = (mesh.hi() - mesh.lo()) * 0.5f;
+  return {centre, glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z};
+}
 
 bool transparent(const DrawItem& item) {
   return item.kind != DrawItem::Kind::Terrain && item.colour.a < 0.99f;
@@ -130,6 +145,7 @@ void SceneRenderer::handOverFrame() {
 
 void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterised) {
   glViewport(0, 0, viewport.x, viewport.y);
+  pictureHeight_ = static_cast<float>(viewport.y);
   const NoPixels noPixels(!rasterised);
   work_ = RenderWork{};
   Stopwatch gathering;
@@ -262,15 +278,17 @@ void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view
 
 // Each draw costs a software rasteriser dearly, so what the camera cannot see is not drawn.
 bool SceneRenderer::inView(const GpuMesh& mesh, const glm::mat4& model) const {
-  const glm::vec3 centre(model * glm::vec4((mesh.lo() + mesh.hi()) * 0.5f, 1.0f));
-  const glm::mat3 m(model);
-  const glm::vec3 half = (mesh.hi() - mesh.lo()) * 0.5f;
-  const glm::vec3 extent =
-      glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
-  const glm::vec3 lo = centre - extent, hi = centre + extent;
+  const WorldBox box = worldBox(mesh, model);
+  const glm::vec3 lo = box.centre - box.extent, hi = box.centre + box.extent;
   if (glm::distance(view_->position, glm::clamp(view_->position, lo, hi)) > kDrawDistance)
     return false;
   return frustum_->mayContain(lo, hi);
+}
+
+bool SceneRenderer::seenSmall(const GpuMesh& mesh, const glm::mat4& model) const {
+  const WorldBox box = worldBox(mesh, model);
+  return pixelsAcross(*view_, glm::length(box.extent), glm::distance(view_->position, box.centre),
+                      pictureHeight_) < kFarShapePixels;
 }
 
 void SceneRenderer::drawItem(const DrawItem& item) {
@@ -283,6 +301,9 @@ void SceneRenderer::drawItem(const DrawItem& item) {
                             : cache_.shape(item.filter->shape);
   if (!inView(mesh, item.model)) return;
   ++work_.itemsDrawn;
+  const bool far = item.kind == DrawItem::Kind::Shape && seenSmall(mesh, item.model);
+  if (far) ++work_.standInsDrawn;
+  const GpuMesh& drawn = far ? cache_.farShape(item.filter->shape) : mesh;
   ShaderProgram& p = *current_;
   p.set("uModel", item.model);
   p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
@@ -295,7 +316,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    mesh.draw();
+    drawn.draw();
     glDisable(GL_POLYGON_OFFSET_FILL);
     return;
   }
@@ -305,7 +326,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     glDisable(GL_CULL_FACE);
   else
     glEnable(GL_CULL_FACE);
-  mesh.draw();
+  drawn.draw();
 }
 
 void SceneRenderer::drawTerrain(const DrawItem& item) {
@@ -404,7 +425,7 @@ void SceneRenderer::drawBulbs(const std::vector<PointLight>& lights) {
     current_->set("uShine", 0.6f);
     current_->set("uGrain", 0.0f);
     glEnable(GL_CULL_FACE);
-    cache_.shape("sphere").draw();
+    cache_.farShape("sphere").draw();  // small, and it glows: the sphere's stand-in will do
   }
 }
 

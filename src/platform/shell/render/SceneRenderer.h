@@ -71,6 +71,8 @@ class SceneRenderer {
   void drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawBulbs(const std::vector<PointLight>& lights);
   void drawGlows(const std::vector<PointLight>& lights, const CameraView& view);
+  // Whether the mesh, placed by `model`, shows so few pixels that a stand-in will do.
+  bool seenSmall(const GpuMesh& mesh, const glm::mat4& model) const;
   bool rasteriserIdle() const;
   void handOver();
   void handOverFrame();
@@ -103,6 +105,7 @@ class SceneRenderer {
   GroundSkyline skyline_;         // of the terrain the eye is over, when there is one
   GLsync frameHanded_ = nullptr;  // the end of the last frame handed to the driver
   bool handingOver_ = true;       // this frame in parts
+  float pictureHeight_ = 1.0f;    // of the frame being drawn, in pixels
 };
 
 }  // namespace platform::shell

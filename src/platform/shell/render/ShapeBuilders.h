@@ -24,4 +24,15 @@ void gate(MeshBuilder& b);
 void jeep(MeshBuilder& b);
 void wheel(MeshBuilder& b);
 
+// Stand-ins for shapes seen from far away, where their detail is lost: fewer triangles, the
+// same size.
+void farSphere(MeshBuilder& b);
+void farCylinder(MeshBuilder& b);
+void farCone(MeshBuilder& b);
+void farWater(MeshBuilder& b);
+void farTree(MeshBuilder& b);
+void farRock(MeshBuilder& b);
+void farJeep(MeshBuilder& b);
+void farWheel(MeshBuilder& b);
+
 }  // namespace platform::shell::shapes

@@ -30,16 +30,35 @@ constexpr std::array<std::pair<std::string_view, Builder>, 16> kShapes = {{
     {"wheel", shapes::wheel},
 }};
 
-Builder find(std::string_view name) {
-  for (const auto& [shapeName, builder] : kShapes)
+constexpr std::array<std::pair<std::string_view, Builder>, 8> kFarShapes = {{
+    {"sphere", shapes::farSphere},
+    {"cylinder", shapes::farCylinder},
+    {"cone", shapes::farCone},
+    {"water", shapes::farWater},
+    {"tree", shapes::farTree},
+    {"rock", shapes::farRock},
+    {"jeep", shapes::farJeep},
+    {"wheel", shapes::farWheel},
+}};
+
+template <size_t N>
+Builder find(const std::array<std::pair<std::string_view, Builder>, N>& table,
+             std::string_view name) {
+  for (const auto& [shapeName, builder] : table)
     if (shapeName == name) return builder;
   return nullptr;
+}
+
+MeshData built(Builder builder) {
+  MeshBuilder b;
+  builder(b);
+  return b.take();
 }
 
 }  // namespace
 
 bool isKnownShape(std::string_view name) {
-  return find(name) != nullptr;
+  return find(kShapes, name) != nullptr;
 }
 
 std::vector<std::string_view> knownShapes() {
@@ -49,10 +68,14 @@ std::vector<std::string_view> knownShapes() {
 }
 
 MeshData buildShape(std::string_view name) {
-  MeshBuilder b;
-  const Builder builder = find(name);
-  (builder ? builder : shapes::box)(b);
-  return b.take();
+  const Builder builder = find(kShapes, name);
+  return built(builder ? builder : shapes::box);
+}
+
+std::optional<MeshData> buildFarShape(std::string_view name) {
+  const Builder builder = find(kFarShapes, name);
+  if (!builder) return std::nullopt;
+  return built(builder);
 }
 
 }  // namespace platform::shell

@@ -7,6 +7,7 @@
 
 #include "platform/shell/render/MeshData.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,8 @@ MeshData buildShape(std::string_view name);
 bool isKnownShape(std::string_view name);
 // Every name the catalogue knows.
 std::vector<std::string_view> knownShapes();
+// A cheaper stand-in for the shape when it is seen from far away, a few pixels across, for the
+// shapes whose detail is lost there; nothing for the others.
+std::optional<MeshData> buildFarShape(std::string_view name);
 
 }  // namespace platform::shell

@@ -32,8 +32,23 @@ void bodyShell(MeshBuilder& b) {
   mirrored(0.78f, 1.0f, {-0.4f, -0.32f}, {-0.8f, 0.8f}, kTrim, b);  // steps
 }
 
-void front(MeshBuilder& b) {
+void frontPanel(MeshBuilder& b) {
   b.block({-0.6f, -0.2f, 1.92f}, {0.6f, 0.24f, 1.96f}, kPaint);
+}
+
+void bumpers(MeshBuilder& b) {
+  b.block({-0.98f, -0.44f, 1.95f}, {0.98f, -0.25f, 2.14f}, kTrim);
+  b.block({-0.9f, -0.44f, -2.12f}, {0.9f, -0.25f, -1.95f}, kTrim);
+}
+
+// Over the seats, in the body's colour under a dark roof.
+void hardTop(MeshBuilder& b) {
+  b.block({-0.77f, 0.2f, -1.95f}, {0.77f, 0.62f, 0.47f}, kPaint);
+  b.block({-0.79f, 0.62f, -1.97f}, {0.79f, 0.67f, 0.5f}, kRoof);
+}
+
+void front(MeshBuilder& b) {
+  frontPanel(b);
   for (int i = 0; i < 7; ++i) {
     const float x = -0.3f + 0.1f * static_cast<float>(i);
     b.block({x - 0.03f, -0.15f, 1.96f}, {x + 0.03f, 0.2f, 1.975f}, kTrim);
@@ -42,11 +57,9 @@ void front(MeshBuilder& b) {
     b.cylinder(place({x, 0.07f, 1.97f}, {0.24f, 0.05f, 0.24f}, {90, 0, 0}), kSilver, 14);
     b.cylinder(place({x, 0.07f, 1.99f}, {0.19f, 0.03f, 0.19f}, {90, 0, 0}), kLamp, 14);
   }
-  b.block({-0.98f, -0.44f, 1.95f}, {0.98f, -0.25f, 2.14f}, kTrim);  // bumper
 }
 
 void back(MeshBuilder& b) {
-  b.block({-0.9f, -0.44f, -2.12f}, {0.9f, -0.25f, -1.95f}, kTrim);
   mirrored(0.58f, 0.72f, {-0.02f, 0.14f}, {-1.985f, -1.95f}, kTailLamp, b);
   b.cylinder(place({0, 0.04f, -2.13f}, {0.7f, 0.24f, 0.7f}, {90, 0, 0}), kRubber, 18);
   b.cylinder(place({0, 0.04f, -2.15f}, {0.38f, 0.24f, 0.38f}, {90, 0, 0}), kSilver, 14);
@@ -59,9 +72,8 @@ void cabin(MeshBuilder& b) {
     b.box(place({x, 0.44f, 0.56f}, {0.07f, 0.4f, 0.07f}, lean), kPaint);
   b.box(place({0, 0.63f, 0.53f}, {1.5f, 0.06f, 0.08f}, lean), kPaint);
   b.box(place({0, 0.44f, 0.56f}, {1.38f, 0.36f, 0.03f}, lean), kGlass);
-  // The hard top over the seats, in the body's colour under a dark roof, with its windows.
-  b.block({-0.77f, 0.2f, -1.95f}, {0.77f, 0.62f, 0.47f}, kPaint);
-  b.block({-0.79f, 0.62f, -1.97f}, {0.79f, 0.67f, 0.5f}, kRoof);
+  // The hard top with its windows.
+  hardTop(b);
   mirrored(0.77f, 0.785f, {0.28f, 0.58f}, {-0.5f, 0.38f}, kGlass, b);
   mirrored(0.77f, 0.785f, {0.28f, 0.58f}, {-1.75f, -0.65f}, kGlass, b);
   b.block({-0.6f, 0.28f, -1.965f}, {0.6f, 0.58f, -1.95f}, kGlass);
@@ -78,9 +90,18 @@ void cabin(MeshBuilder& b) {
 
 void jeep(MeshBuilder& b) {
   bodyShell(b);
+  bumpers(b);
   front(b);
   back(b);
   cabin(b);
+}
+
+// Far away: the blocks of its outline, without lamps, grille, spare wheel and windows.
+void farJeep(MeshBuilder& b) {
+  bodyShell(b);
+  bumpers(b);
+  frontPanel(b);
+  hardTop(b);
 }
 
 void wheel(MeshBuilder& b) {
@@ -102,6 +123,13 @@ void wheel(MeshBuilder& b) {
                   {glm::degrees(a), 0, 0}),
             fixedColour(0.35f, 0.36f, 0.38f));
   }
+}
+
+// Far away: the tyre and its rim, with fewer sides.
+void farWheel(MeshBuilder& b) {
+  const glm::vec3 axle{0.0f, 0.0f, 90.0f};
+  b.cylinder(place({0, 0, 0}, {0.8f, 0.3f, 0.8f}, axle), kPaint, 8);
+  b.cylinder(place({0, 0, 0}, {0.5f, 0.32f, 0.5f}, axle), kSilver, 6);
 }
 
 }  // namespace platform::shell::shapes
