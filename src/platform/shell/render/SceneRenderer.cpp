@@ -34,18 +34,6 @@ constexpr size_t kChunkBatches = 3;  // the ground handed over in parts, nearest
 // leave out (tread blocks, lamps, facets) is a pixel or less there.
 constexpr float kFarShapePixels = 24.0f;
 
-// A mesh's box as placed in the world: its centre and half its size along each axis.
-struct WorldBox {
-  glm::vec3 centre, extent;
-};
-
-WorldBox worldBox(const GpuMesh& mesh, const glm::mat4& model) {
-  const glm::vec3 centre(model * glm::vec4((mesh.lo() + mesh.hi()) * 0.5f, 1.0f));
-  const glm::mat3 m(model);
-  const glm::vec3 half = (mesh.hi() - mesh.lo()) * 0.5f;
-  return {centre, glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z};
-}
-
 bool transparent(const DrawItem& item) {
   return item.kind != DrawItem::Kind::Terrain && item.colour.a < 0.99f;
 }
@@ -277,16 +265,21 @@ void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view
 }
 
 // Each draw costs a software rasteriser dearly, so what the camera cannot see is not drawn.
-bool SceneRenderer::inView(const GpuMesh& mesh, const glm::mat4& model) const {
-  const WorldBox box = worldBox(mesh, model);
+SceneRenderer::WorldBox SceneRenderer::worldBox(const GpuMesh& mesh, const glm::mat4& model) {
+  const glm::vec3 centre(model * glm::vec4((mesh.lo() + mesh.hi()) * 0.5f, 1.0f));
+  const glm::mat3 m(model);
+  const glm::vec3 half = (mesh.hi() - mesh.lo()) * 0.5f;
+  return {centre, glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z};
+}
+
+bool SceneRenderer::inView(const WorldBox& box) const {
   const glm::vec3 lo = box.centre - box.extent, hi = box.centre + box.extent;
   if (glm::distance(view_->position, glm::clamp(view_->position, lo, hi)) > kDrawDistance)
     return false;
   return frustum_->mayContain(lo, hi);
 }
 
-bool SceneRenderer::seenSmall(const GpuMesh& mesh, const glm::mat4& model) const {
-  const WorldBox box = worldBox(mesh, model);
+bool SceneRenderer::seenSmall(const WorldBox& box) const {
   return pixelsAcross(*view_, glm::length(box.extent), glm::distance(view_->position, box.centre),
                       pictureHeight_) < kFarShapePixels;
 }
@@ -299,9 +292,10 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   const GpuMesh& mesh = item.kind == DrawItem::Kind::Custom
                             ? cache_.custom(*item.object, item.filter->mesh)
                             : cache_.shape(item.filter->shape);
-  if (!inView(mesh, item.model)) return;
+  const WorldBox box = worldBox(mesh, item.model);
+  if (!inView(box)) return;
   ++work_.itemsDrawn;
-  const bool far = item.kind == DrawItem::Kind::Shape && seenSmall(mesh, item.model);
+  const bool far = item.kind == DrawItem::Kind::Shape && seenSmall(box);
   if (far) ++work_.standInsDrawn;
   const GpuMesh& drawn = far ? cache_.farShape(item.filter->shape) : mesh;
   ShaderProgram& p = *current_;

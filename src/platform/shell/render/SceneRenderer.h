@@ -64,15 +64,20 @@ class SceneRenderer {
   void drawSky(const CameraView& view, const Atmosphere& air, float lowest);
   void useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air);
   void drawItem(const DrawItem& item);
-  bool inView(const GpuMesh& mesh, const glm::mat4& model) const;
+  // A mesh's box as placed in the world: its centre and half its size along each axis.
+  struct WorldBox {
+    glm::vec3 centre, extent;
+  };
+  static WorldBox worldBox(const GpuMesh& mesh, const glm::mat4& model);
+  bool inView(const WorldBox& box) const;
   void drawTerrain(const DrawItem& item);
   void drawSurround(const GpuTerrain& terrain, glm::vec3 corner, const GroundSkyline& skyline);
   void drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawBulbs(const std::vector<PointLight>& lights);
   void drawGlows(const std::vector<PointLight>& lights, const CameraView& view);
-  // Whether the mesh, placed by `model`, shows so few pixels that a stand-in will do.
-  bool seenSmall(const GpuMesh& mesh, const glm::mat4& model) const;
+  // Whether what fills the box shows so few pixels that a stand-in will do.
+  bool seenSmall(const WorldBox& box) const;
   bool rasteriserIdle() const;
   void handOver();
   void handOverFrame();
