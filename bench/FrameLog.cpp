@@ -115,11 +115,11 @@ void FrameLog::print(std::FILE* out, int worst) const {
     const FrameRecord& f = *slowest[i];
     std::fprintf(out,
                  "  frame %3d: %6.2f ms: logic %.2f (physics %.2f), gathering %.2f, 3D %.2f, "
-                 "UI %.2f, swap %.2f, wait %.2f, to its end %.2f; %d items, %d ground chunks, "
-                 "%zu UI elements in view; %s\n",
+                 "UI %.2f, swap %.2f, wait %.2f, to its end %.2f; %d items (%d of them stand-ins), "
+                 "%d ground chunks, %zu UI elements in view; %s\n",
                  f.index, f.ms, f.logic, f.physics, f.gather, f.scene, f.ui, f.swap, f.wait,
-                 f.finish, f.work.itemsDrawn, f.work.chunksDrawn, f.uiElements,
-                 describeWork(f).c_str());
+                 f.finish, f.work.itemsDrawn, f.work.standInsDrawn, f.work.chunksDrawn,
+                 f.uiElements, describeWork(f).c_str());
   }
 }
 

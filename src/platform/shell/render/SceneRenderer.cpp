@@ -34,6 +34,14 @@ constexpr size_t kChunkBatches = 3;  // the ground handed over in parts, nearest
 // leave out (tread blocks, lamps, facets) is a pixel or less there.
 constexpr float kFarShapePixels = 24.0f;
 
+// A software rasteriser (llvmpipe) shades only what it was handed, while the submitting thread
+// works alone: handed the nearest work early, it shades that while the rest is still submitted.
+// The window waits for each frame to be drawn, so each one starts with the rasteriser idle. A
+// GPU's driver starts on it sooner.
+void handOver() {
+  glFlush();
+}
+
 bool transparent(const DrawItem& item) {
   return item.kind != DrawItem::Kind::Terrain && item.colour.a < 0.99f;
 }
@@ -109,26 +117,6 @@ SceneRenderer::SceneRenderer()
 
 SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
-  if (frameHanded_) glDeleteSync(frameHanded_);
-}
-
-// A software rasteriser (llvmpipe) shades only what it was handed, while the submitting thread
-// works alone: handed the nearest work early, it shades that while the rest is still submitted.
-// Each part handed over costs it a little, so while it still has the frame before to shade
-// (a window that lets frames overlap), a frame is handed over whole. A GPU's driver starts on
-// it sooner.
-bool SceneRenderer::rasteriserIdle() const {
-  return !frameHanded_ || glClientWaitSync(frameHanded_, 0, 0) != GL_TIMEOUT_EXPIRED;
-}
-
-void SceneRenderer::handOver() {
-  if (handingOver_) glFlush();
-}
-
-void SceneRenderer::handOverFrame() {
-  if (frameHanded_) glDeleteSync(frameHanded_);
-  frameHanded_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  glFlush();
 }
 
 void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterised) {
@@ -162,7 +150,6 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterise
   glClearColor(air.horizon.r * 0.92f, air.horizon.g * 0.92f, air.horizon.b * 0.92f, 1.0f);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  handingOver_ = rasteriserIdle();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   // Near before far, so that hidden pixels are rejected before they are shaded: objects, the
@@ -183,7 +170,7 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterise
   if (effectsShown_)
     effectsPass_.drawParticles(effects_.particles(), view, air.horizon, kFogDensity);
   drawGlows(air.lights, view);
-  handOverFrame();  // what is drawn over it (the UI) is little
+  handOver();  // what is drawn over it (the UI) is little
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(0);

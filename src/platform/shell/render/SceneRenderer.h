@@ -78,9 +78,6 @@ class SceneRenderer {
   void drawGlows(const std::vector<PointLight>& lights, const CameraView& view);
   // Whether what fills the box shows so few pixels that a stand-in will do.
   bool seenSmall(const WorldBox& box) const;
-  bool rasteriserIdle() const;
-  void handOver();
-  void handOverFrame();
 
   ShaderProgram lit_;
   ShaderProgram terrain_;
@@ -107,10 +104,8 @@ class SceneRenderer {
   std::vector<const DrawItem*> transparent_;
   std::vector<glm::vec4> lightPositions_;
   std::vector<glm::vec3> lightColours_;
-  GroundSkyline skyline_;         // of the terrain the eye is over, when there is one
-  GLsync frameHanded_ = nullptr;  // the end of the last frame handed to the driver
-  bool handingOver_ = true;       // this frame in parts
-  float pictureHeight_ = 1.0f;    // of the frame being drawn, in pixels
+  GroundSkyline skyline_;       // of the terrain the eye is over, when there is one
+  float pictureHeight_ = 1.0f;  // of the frame being drawn, in pixels
 };
 
 }  // namespace platform::shell
