@@ -184,7 +184,7 @@ TEST(TerrainMesh, FollowsTheHeightfieldFacingUp) {
   EXPECT_FLOAT_EQ(p.y, terrain.sampleHeight(3, 5));
   EXPECT_NEAR(p.y + 2.0f, terrain.heightAt(5 + 15.0f, 5 + 12.5f), 1e-4f);
   // The finest level: two triangles a cell, all facing up.
-  const IndexRange fine = g.chunks[0].detail[0];
+  const IndexRange fine = g.chunks[0].detail[0][0];
   const uint32_t surface = 8 * 8 * 6;
   ASSERT_EQ(fine.count, surface);
   for (uint32_t i = fine.first; i < fine.first + surface; i += 3) {
@@ -198,40 +198,48 @@ TEST(TerrainMesh, FollowsTheHeightfieldFacingUp) {
 }
 
 TEST(TerrainMesh, ChunksCoverTheTerrainAtEveryLevelOfDetail) {
-  testing_support::TestApp t(groundScene(70));  // 69 cells: chunks of 32, 32 and 5
+  testing_support::TestApp t(groundScene(70));  // 69 cells: chunks of 8, eight times, then 5
   Terrain& terrain = *t.object("Ground").get<Terrain>();
   const TerrainGeometry g = terrainGeometry(terrain);
-  ASSERT_EQ(g.chunks.size(), 9u);
-  for (int level = 0; level < kTerrainDetailLevels; ++level) {
-    // Seen from straight above, the surface triangles of one level tile the whole terrain once.
-    double area = 0.0;
-    for (const TerrainChunk& c : g.chunks) {
-      const IndexRange r = c.detail[static_cast<size_t>(level)];
-      EXPECT_GT(r.count, 0u);
-      for (uint32_t i = r.first; i < r.first + r.count; i += 3) {
-        const uint32_t* tri = &g.mesh.indices[i];
-        if (tri[0] >= 70 * 70 || tri[1] >= 70 * 70 || tri[2] >= 70 * 70) continue;  // a skirt
-        const glm::vec3 a = g.mesh.positions[g.mesh.indices[i]];
-        const glm::vec3 n = glm::cross(g.mesh.positions[g.mesh.indices[i + 1]] - a,
-                                       g.mesh.positions[g.mesh.indices[i + 2]] - a);
-        if (n.y > 0.0f) area += static_cast<double>(n.y) * 0.5;
+  ASSERT_EQ(g.chunks.size(), 81u);
+  for (int alongX = 0; alongX < kTerrainDetailLevels; ++alongX)
+    for (int alongZ = 0; alongZ < kTerrainDetailLevels; ++alongZ) {
+      // Seen from straight above, the surface triangles of one level tile the whole terrain.
+      double area = 0.0;
+      for (const TerrainChunk& c : g.chunks) {
+        const IndexRange r = c.detail[static_cast<size_t>(alongX)][static_cast<size_t>(alongZ)];
+        EXPECT_GT(r.count, 0u);
+        for (uint32_t i = r.first; i < r.first + r.count; i += 3) {
+          const uint32_t* tri = &g.mesh.indices[i];
+          ASSERT_TRUE(tri[0] < 70 * 70 && tri[1] < 70 * 70 && tri[2] < 70 * 70) << "a skirt";
+          const glm::vec3 a = g.mesh.positions[g.mesh.indices[i]];
+          const glm::vec3 n = glm::cross(g.mesh.positions[g.mesh.indices[i + 1]] - a,
+                                         g.mesh.positions[g.mesh.indices[i + 2]] - a);
+          ASSERT_GT(n.y, 0.0f);
+          area += static_cast<double>(n.y) * 0.5;
+        }
       }
+      EXPECT_NEAR(area, 40.0 * 20.0, 0.01) << "level " << alongX << " along x, " << alongZ;
     }
-    EXPECT_NEAR(area, 40.0 * 20.0, 0.01) << "level " << level;
-  }
-  // Coarser levels have fewer triangles; each chunk's bounds hold its samples and skirts.
-  EXPECT_LT(g.chunks[0].detail[2].count, g.chunks[0].detail[1].count);
-  EXPECT_LT(g.chunks[0].detail[1].count, g.chunks[0].detail[0].count);
+  // Coarser levels, along either axis, have fewer triangles.
+  const auto& detail = g.chunks[0].detail;
+  EXPECT_LT(detail[1][1].count, detail[0][0].count);
+  EXPECT_LT(detail[3][3].count, detail[2][2].count);
+  EXPECT_EQ(detail[0][2].count, detail[2][0].count);
+  EXPECT_LT(detail[0][2].count, detail[0][1].count);
+  // Each chunk's bounds hold its samples and skirts, and it knows how steep its steps are.
   for (const TerrainChunk& c : g.chunks) {
-    EXPECT_LE(c.lo.y, c.hi.y - 1.0f);
+    EXPECT_LE(c.lo.y, c.hi.y - 0.1f);
     EXPECT_GE(c.hi.x, c.lo.x);
+    EXPECT_GT(c.steepestStep, 0.0f);
+    EXPECT_LT(c.steepestStep, c.hi.y - c.lo.y);
   }
-  // Three chunks by three, row by row along +z: each knows the one across each side (towards
+  // Nine chunks by nine, row by row along +z: each knows the one across each side (towards
   // -z, +z, -x, +x), and has a skirt there at every level for when their detail differs.
   using Sides = std::array<int, kChunkSides>;
-  EXPECT_EQ(g.chunks[0].neighbours, (Sides{kNoNeighbour, 3, kNoNeighbour, 1}));
-  EXPECT_EQ(g.chunks[4].neighbours, (Sides{1, 7, 3, 5}));
-  EXPECT_EQ(g.chunks[8].neighbours, (Sides{5, kNoNeighbour, 7, kNoNeighbour}));
+  EXPECT_EQ(g.chunks[0].neighbours, (Sides{kNoNeighbour, 9, kNoNeighbour, 1}));
+  EXPECT_EQ(g.chunks[40].neighbours, (Sides{31, 49, 39, 41}));
+  EXPECT_EQ(g.chunks[80].neighbours, (Sides{71, kNoNeighbour, 79, kNoNeighbour}));
   for (const TerrainChunk& c : g.chunks)
     for (const auto& level : c.skirts)
       for (const IndexRange& side : level) EXPECT_GT(side.count, 0u);
@@ -246,11 +254,12 @@ TEST(TerrainMesh, AsUploadedEachChunkDrawsTheSameTrianglesFromVerticesOfItsOwn) 
   const TerrainGeometry before = terrainGeometry(terrain);
   TerrainGeometry after = terrainGeometry(terrain);
   giveChunksTheirOwnVertices(after);
-  ASSERT_EQ(after.chunks.size(), 64u);
+  ASSERT_EQ(after.chunks.size(), 32u * 32u);
   ASSERT_EQ(after.mesh.indices.size(), before.mesh.indices.size());
   uint32_t blockStart = 0;
   for (const TerrainChunk& c : after.chunks) {
-    std::vector<IndexRange> ranges(c.detail.begin(), c.detail.end());
+    std::vector<IndexRange> ranges;
+    for (const auto& alongX : c.detail) ranges.insert(ranges.end(), alongX.begin(), alongX.end());
     for (const auto& level : c.skirts) ranges.insert(ranges.end(), level.begin(), level.end());
     uint32_t lo = UINT32_MAX, hi = 0;
     for (const IndexRange& r : ranges)
@@ -265,10 +274,10 @@ TEST(TerrainMesh, AsUploadedEachChunkDrawsTheSameTrianglesFromVerticesOfItsOwn) 
       }
     EXPECT_EQ(lo, blockStart) << "a block of its own, after the chunk before";
     blockStart = hi + 1;
-    // The finest surface first: its 33 x 33 samples take the block's first numbers.
-    const IndexRange fine = c.detail[0];
+    // The finest surface first: its 9 x 9 samples take the block's first numbers.
+    const IndexRange fine = c.detail[0][0];
     const auto* first = &after.mesh.indices[fine.first];
-    EXPECT_EQ(*std::max_element(first, first + fine.count) - lo, 33u * 33u - 1u);
+    EXPECT_EQ(*std::max_element(first, first + fine.count) - lo, 9u * 9u - 1u);
     for (uint32_t i = fine.first; i < fine.first + fine.count; i += 6)
       ASSERT_NE(after.mesh.indices[i + 1] % 256, after.mesh.indices[i + 2] % 256)
           << "a cell's corners across its diagonal share a slot";
@@ -276,12 +285,12 @@ TEST(TerrainMesh, AsUploadedEachChunkDrawsTheSameTrianglesFromVerticesOfItsOwn) 
   EXPECT_EQ(blockStart, after.mesh.vertexCount());
 }
 
-// The height that a level of detail draws along the side x = 64 of the middle chunk of a
-// 70-sample terrain (z from 32 to 64): straight between the samples it keeps.
+// The height that a level of detail draws along the side x = 64 of chunk 43 of a 70-sample
+// terrain (z from 32 to 40): straight between the samples it keeps.
 float edgeDrawn(Terrain& terrain, int level, float z) {
   const int step = 1 << level;
   const int below = 32 + static_cast<int>((z - 32.0f) / static_cast<float>(step)) * step;
-  const int above = std::min(below + step, 64);
+  const int above = std::min(below + step, 40);
   if (above == below) return terrain.sampleHeight(64, below);
   const float t = (z - static_cast<float>(below)) / static_cast<float>(above - below);
   return terrain.sampleHeight(64, below) * (1.0f - t) + terrain.sampleHeight(64, above) * t;
@@ -294,14 +303,14 @@ TEST(TerrainMesh, SkirtsHangJustBelowTheEdgeOfEveryOtherLevel) {
   const MeshData& m = g.mesh;
   const float cellZ = 20.0f / 69.0f;
   float widestStep = 0.0f;
-  for (float z = 32.0f; z <= 64.0f; z += 0.25f)
+  for (float z = 32.0f; z <= 40.0f; z += 0.125f)
     for (int a = 0; a < kTerrainDetailLevels; ++a)
       for (int b = 0; b < kTerrainDetailLevels; ++b)
         widestStep = std::max(widestStep, edgeDrawn(terrain, a, z) - edgeDrawn(terrain, b, z));
   ASSERT_GT(widestStep, 0.05f) << "the side should be uneven enough to show a step";
   for (int level = 0; level < kTerrainDetailLevels; ++level) {
     // Each quad of the skirt: its two top corners and their twins below.
-    const IndexRange r = g.chunks[4].skirts[static_cast<size_t>(level)][3];
+    const IndexRange r = g.chunks[43].skirts[static_cast<size_t>(level)][3];
     ASSERT_GT(r.count, 0u);
     for (uint32_t i = r.first; i < r.first + r.count; i += 12) {
       const glm::vec3 a = m.positions[m.indices[i]], a2 = m.positions[m.indices[i + 1]];

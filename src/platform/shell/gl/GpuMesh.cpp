@@ -46,6 +46,14 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &vao_);
 }
 
+void GpuMesh::setIndices(std::span<const uint32_t> indices) {
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[3]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
+               indices.data(), GL_STREAM_DRAW);
+  indexCount_ = static_cast<GLsizei>(indices.size());
+}
+
 void GpuMesh::draw() const {
   draw(0, static_cast<uint32_t>(indexCount_));
 }

@@ -5,6 +5,7 @@
 #include "platform/shell/render/MeshData.h"
 
 #include <cstdint>
+#include <span>
 
 namespace platform::shell {
 
@@ -18,6 +19,9 @@ class GpuMesh {
   // Corners of the box around the vertices, in the mesh's own frame.
   glm::vec3 lo() const { return lo_; }
   glm::vec3 hi() const { return hi_; }
+
+  // For a mesh whose triangles are chosen anew for each frame.
+  void setIndices(std::span<const uint32_t> indices);
 
   void draw() const;
   // Part of the index list: `count` indices from `first`.

@@ -48,7 +48,8 @@ void giveChunksTheirOwnVertices(TerrainGeometry& geometry) {
   };
   for (const TerrainChunk& chunk : geometry.chunks) {
     local.clear();
-    for (const IndexRange& range : chunk.detail) renumber(range);
+    for (const auto& alongX : chunk.detail)
+      for (const IndexRange& range : alongX) renumber(range);
     for (const auto& skirts : chunk.skirts)
       for (const IndexRange& range : skirts) renumber(range);
   }
@@ -111,6 +112,8 @@ const GpuTerrain& GpuCache::terrain(const SceneObject& object, Terrain& terrain,
   if (rebuilt) {
     TerrainGeometry geometry = terrainGeometry(terrain);
     giveChunksTheirOwnVertices(geometry);
+    entry.gpu.indices = std::move(geometry.mesh.indices);
+    geometry.mesh.indices.clear();
     entry.gpu.ground = std::move(geometry.mesh);
     entry.gpu.chunks = std::move(geometry.chunks);
     SurroundGeometry surround = terrainSurround(terrain);

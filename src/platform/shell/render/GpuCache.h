@@ -27,9 +27,11 @@ class Terrain;
 namespace platform::shell {
 
 // A terrain on the GPU, with where each chunk's triangles are in its index list, what lies
-// beyond its edge, and the roads painted into it.
+// beyond its edge, and the roads painted into it. The index list stays here: each frame
+// hands the GPU the part of it that it draws.
 struct GpuTerrain {
-  std::unique_ptr<GpuMesh> mesh;
+  std::unique_ptr<GpuMesh> mesh;  // the vertices
+  std::vector<uint32_t> indices;
   std::vector<TerrainChunk> chunks;
   std::unique_ptr<GpuMesh> surround;
   std::vector<SurroundPiece> surroundPieces;

@@ -7,6 +7,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/shell/render/Frustum.h"
+#include "platform/shell/render/GroundDetail.h"
 #include "platform/shell/render/IndexRuns.h"
 #include "platform/shell/render/Shaders.h"
 #include "platform/shell/render/SkyReach.h"
@@ -23,10 +24,8 @@ namespace {
 
 constexpr float kFogDensity = 0.0042f;
 constexpr float kBulbSize = 0.22f;
-constexpr float kDrawDistance = 600.0f;       // metres; further away everything is lost in the haze
-constexpr float kLightReach = 150.0f;         // metres from the camera to a point light's range
-constexpr float kFineDetailDistance = 60.0f;  // metres to a terrain chunk
-constexpr float kMidDetailDistance = 140.0f;
+constexpr float kDrawDistance = 600.0f;  // metres; further away everything is lost in the haze
+constexpr float kLightReach = 150.0f;    // metres from the camera to a point light's range
 const SunLight kDefaultSun{glm::normalize(glm::vec3(0.35f, 0.8f, 0.25f)), glm::vec3(1.0f), 0.9f};
 
 constexpr size_t kChunkBatches = 3;  // the ground handed over in parts, nearest first
@@ -315,45 +314,63 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   glEnable(GL_CULL_FACE);
   const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain, *roads_);
   current_->set("uRoadColour", terrain.roadColour);
-  const Frustum& frustum = *frustum_;
   const glm::vec3 corner(item.model[3]);
+  const Terrain& ground = *item.terrain;
+  const glm::vec2 cell = glm::vec2(ground.size.x, ground.size.z) /
+                         static_cast<float>(std::max(ground.resolution - 1, 1));
   std::vector<VisibleChunk>& visible = visible_;
   visible.clear();
-  chunkLevels_.assign(terrain.chunks.size(), kNoNeighbour);
+  chunkDetail_.assign(terrain.chunks.size(), kNotDrawn);
   for (size_t i = 0; i < terrain.chunks.size(); ++i) {
     const TerrainChunk& chunk = terrain.chunks[i];
     const glm::vec3 lo = corner + chunk.lo, hi = corner + chunk.hi;
-    if (!frustum.mayContain(lo, hi)) continue;
-    const float distance = glm::distance(view_->position, glm::clamp(view_->position, lo, hi));
-    visible.push_back({distance, i});
-    // Coarser far away, where a step of the ground is smaller than a pixel or lost in haze.
-    chunkLevels_[i] = distance < kFineDetailDistance ? 0 : distance < kMidDetailDistance ? 1 : 2;
+    if (!frustum_->mayContain(lo, hi)) continue;
+    visible.push_back({glm::distance(view_->position, glm::clamp(view_->position, lo, hi)), i});
+    chunkDetail_[i] = groundDetail(*view_, pictureHeight_, chunk, lo, hi, cell);
   }
   std::sort(visible.begin(), visible.end(),
             [](const VisibleChunk& a, const VisibleChunk& b) { return a.distance < b.distance; });
   work_.chunksDrawn += static_cast<int>(visible.size());
-  IndexRuns runs(*terrain.mesh);
-  const size_t batch = std::max<size_t>(1, (visible.size() + kChunkBatches - 1) / kChunkBatches);
-  for (size_t n = 0; n < visible.size(); ++n) {
-    if (n > 0 && n % batch == 0) {
-      runs.flush();
-      handOver();
-    }
-    const VisibleChunk& v = visible[n];
-    const TerrainChunk& chunk = terrain.chunks[v.chunk];
-    const auto level = static_cast<size_t>(chunkLevels_[v.chunk]);
-    runs.add(chunk.detail[level]);
-    // Skirts only where the ground beside is drawn at another detail, or not at all.
-    for (size_t side = 0; side < kChunkSides; ++side) {
-      const int next = chunk.neighbours[side];
-      if (next == kNoNeighbour || chunkLevels_[static_cast<size_t>(next)] != chunkLevels_[v.chunk])
-        runs.add(chunk.skirts[level][side]);
-    }
+  gatherChunks(terrain);
+  terrain.mesh->setIndices(groundIndices_);
+  uint32_t drawn = 0;
+  for (const uint32_t end : batchEnds_) {
+    if (drawn > 0) handOver();
+    terrain.mesh->draw(drawn, end - drawn);
+    drawn = end;
   }
-  runs.flush();
   GroundSkyline skyline;
   skyline.update(*item.terrain, terrain.edge, view_->position - corner);
   drawSurround(terrain, corner, skyline);
+}
+
+// The visible chunks' triangles, nearest first, in one index list: a draw for each batch of
+// it, however many chunks it holds.
+void SceneRenderer::gatherChunks(const GpuTerrain& terrain) {
+  groundIndices_.clear();
+  batchEnds_.clear();
+  const auto add = [&](IndexRange r) {
+    const auto from = terrain.indices.begin() + r.first;
+    groundIndices_.insert(groundIndices_.end(), from, from + r.count);
+  };
+  const size_t batch = std::max<size_t>(1, (visible_.size() + kChunkBatches - 1) / kChunkBatches);
+  for (size_t n = 0; n < visible_.size(); ++n) {
+    if (n > 0 && n % batch == 0) batchEnds_.push_back(static_cast<uint32_t>(groundIndices_.size()));
+    const size_t i = visible_[n].chunk;
+    const TerrainChunk& chunk = terrain.chunks[i];
+    const ChunkDetail detail = chunkDetail_[i];
+    add(chunk.detail[static_cast<size_t>(detail.alongX)][static_cast<size_t>(detail.alongZ)]);
+    // Skirts only where the ground beside is drawn at another detail along the side, or not at
+    // all.
+    for (int side = 0; side < kChunkSides; ++side) {
+      const int next = chunk.neighbours[static_cast<size_t>(side)];
+      const int level = levelAlongSide(detail, side);
+      if (next == kNoNeighbour ||
+          levelAlongSide(chunkDetail_[static_cast<size_t>(next)], side) != level)
+        add(chunk.skirts[static_cast<size_t>(level)][static_cast<size_t>(side)]);
+    }
+  }
+  batchEnds_.push_back(static_cast<uint32_t>(groundIndices_.size()));
 }
 
 // After the ground it surrounds, which hides most of it: what lies wholly under the skyline of

@@ -71,6 +71,7 @@ class SceneRenderer {
   static WorldBox worldBox(const GpuMesh& mesh, const glm::mat4& model);
   bool inView(const WorldBox& box) const;
   void drawTerrain(const DrawItem& item);
+  void gatherChunks(const GpuTerrain& terrain);
   void drawSurround(const GpuTerrain& terrain, glm::vec3 corner, const GroundSkyline& skyline);
   void drawOpaque(const SceneView& scene, const CameraView& view, const Atmosphere& air);
   void drawTransparent(const SceneView& scene, const CameraView& view, const Atmosphere& air);
@@ -94,7 +95,10 @@ class SceneRenderer {
   const CameraView* view_ = nullptr;  // of the frame being drawn
   const std::vector<GroundRoad>* roads_ = nullptr;
   std::optional<Frustum> frustum_;
-  std::vector<int> chunkLevels_;  // of the terrain being drawn: its chunks' detail, or none
+  static constexpr ChunkDetail kNotDrawn{kNoNeighbour, kNoNeighbour};
+  std::vector<ChunkDetail> chunkDetail_;  // of the terrain being drawn: each chunk's detail
+  std::vector<uint32_t> groundIndices_;   // what it draws of its index list
+  std::vector<uint32_t> batchEnds_;       // where each of its draws ends in that
   // Kept from frame to frame, so that a steady frame allocates nothing for them.
   SceneView content_;
   Atmosphere air_{};

@@ -94,8 +94,13 @@ class Builder {
     chunk.hi = {static_cast<float>(x1) * dx_, -1e9f, static_cast<float>(z1) * dz_};
     for (int iz = z0; iz <= z1; ++iz)
       for (int ix = x0; ix <= x1; ++ix) {
-        chunk.lo.y = std::min(chunk.lo.y, height(ix, iz));
-        chunk.hi.y = std::max(chunk.hi.y, height(ix, iz));
+        const float h = height(ix, iz);
+        chunk.lo.y = std::min(chunk.lo.y, h);
+        chunk.hi.y = std::max(chunk.hi.y, h);
+        if (ix < x1)
+          chunk.steepestStep = std::max(chunk.steepestStep, std::abs(height(ix + 1, iz) - h));
+        if (iz < z1)
+          chunk.steepestStep = std::max(chunk.steepestStep, std::abs(height(ix, iz + 1) - h));
       }
     const std::array<float, kChunkSides> depths = {
         skirtDepth(x0, x1, [&](int i) { return height(i, z0); }),
@@ -106,7 +111,8 @@ class Builder {
     chunk.lo.y -= *std::max_element(depths.begin(), depths.end());
     for (size_t level = 0; level < kTerrainDetailLevels; ++level) {
       const std::vector<int> xs = line(x0, x1, 1 << level), zs = line(z0, z1, 1 << level);
-      chunk.detail[level] = recorded([&] { addSurface(xs, zs); });
+      for (size_t other = 0; other < kTerrainDetailLevels; ++other)
+        chunk.detail[level][other] = recorded([&] { addSurface(xs, line(z0, z1, 1 << other)); });
       chunk.skirts[level] = {
           recorded([&] { addSkirtAlongX(xs, zs.front(), depths[0]); }),
           recorded([&] { addSkirtAlongX(xs, zs.back(), depths[1]); }),
@@ -119,8 +125,8 @@ class Builder {
 
   // How deep a skirt along one side must hang: the widest gap, anywhere along the side,
   // between the edges two levels of detail draw there (each runs straight between the samples
-  // it keeps). The cliff beyond the terrain's edge keeps every fourth sample, as the coarsest
-  // level does, so the terrain's outer skirts close the gap to it as well.
+  // it keeps). The cliff beyond the terrain's edge keeps every fourth sample, as one of the
+  // levels does, so the terrain's outer skirts close the gap to it as well.
   template <class Height>
   static float skirtDepth(int first, int last, Height heightAt) {
     std::array<std::vector<float>, kTerrainDetailLevels> edges;
