@@ -40,8 +40,9 @@ TEST(GroundDetail, FlatGroundIsCoarseAlongTheViewAndFineAcrossIt) {
   };
   const Case cases[] = {
       {"under the eye", {{-12, 0, -12}, {12, 0.5f, 12}, 0.05f}, {0, 0}},
-      {"40 m ahead along z", {{-12, 0, 40}, {12, 0.5f, 65}, 0.05f}, {0, 1}},
-      {"40 m ahead along x", {{40, 0, -12}, {65, 0.5f, 12}, 0.05f}, {1, 0}},
+      {"15 m ahead along z", {{-12, 0, 15}, {12, 0.5f, 40}, 0.05f}, {0, 1}},
+      {"40 m ahead along z", {{-12, 0, 40}, {12, 0.5f, 65}, 0.05f}, {0, 3}},
+      {"40 m ahead along x", {{40, 0, -12}, {65, 0.5f, 12}, 0.05f}, {3, 0}},
       {"80 m ahead along z", {{-12, 0, 80}, {12, 0.5f, 105}, 0.05f}, {1, 3}},
       {"200 m away, where the haze hides steps", {{-12, 0, 200}, {12, 0.5f, 225}, 0.05f}, {2, 3}},
   };

@@ -8,9 +8,10 @@ namespace {
 
 constexpr float kFineDetailDistance = 60.0f;  // metres to a chunk
 constexpr float kMidDetailDistance = 140.0f;
-// Longest a step may show: what a coarser one leaves out shifts the ground's colours and the
-// roads' edges by less than half of it.
-constexpr float kStepPixels = 12.0f;
+// Longest a step may show. The ground's colours, heights and distances to roads change little
+// along a step, and drawn straight across it they shift by much less than its length: at this
+// length the ground looked the same as when drawn with every sample.
+constexpr float kStepPixels = 48.0f;
 
 int levelByDistance(float distance) {
   return distance < kFineDetailDistance ? 0 : distance < kMidDetailDistance ? 1 : 2;
