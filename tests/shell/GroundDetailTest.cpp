@@ -1,7 +1,7 @@
 #include "platform/shell/render/GroundDetail.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 using namespace platform::shell;
 
@@ -63,7 +63,8 @@ TEST(GroundDetail, ASlopeFacingTheEyeKeepsMoreDetailThanFlatGround) {
 
 TEST(GroundDetail, SeenFromHighAboveTheGroundIsCoarseBothWays) {
   // Looking down on it from 300 m, its steps show a few pixels long in every direction.
-  const ChunkDetail d = detailOf(eyeAt({0.0f, 300.0f, 0.0f}), {{-12, 0, -12}, {12, 0.5f, 12}, 0.05f});
+  const ChunkDetail d =
+      detailOf(eyeAt({0.0f, 300.0f, 0.0f}), {{-12, 0, -12}, {12, 0.5f, 12}, 0.05f});
   EXPECT_EQ(d.alongX, d.alongZ);
   EXPECT_GE(d.alongX, 2);
 }
