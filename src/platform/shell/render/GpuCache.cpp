@@ -32,22 +32,27 @@ void giveChunksTheirOwnVertices(TerrainGeometry& geometry) {
   if (in.normals.size() != count || in.colours.size() != count) return;
   MeshData out;
   out.indices.assign(in.indices.size(), 0);
-  std::unordered_map<uint32_t, uint32_t> local;
+  // Each old vertex's new number in the chunk being renumbered, or none yet.
+  constexpr uint32_t kNone = UINT32_MAX;
+  std::vector<uint32_t> local(count, kNone);
+  std::vector<uint32_t> used;
   const auto renumber = [&](IndexRange range) {
     for (uint32_t i = range.first; i < range.first + range.count && i < in.indices.size(); ++i) {
       const uint32_t old = in.indices[i];
       if (old >= count) continue;
-      const auto [it, added] = local.try_emplace(old, out.vertexCount());
-      if (added) {
+      if (local[old] == kNone) {
+        local[old] = static_cast<uint32_t>(out.vertexCount());
+        used.push_back(old);
         out.positions.push_back(in.positions[old]);
         out.normals.push_back(in.normals[old]);
         out.colours.push_back(in.colours[old]);
       }
-      out.indices[i] = it->second;
+      out.indices[i] = local[old];
     }
   };
   for (const TerrainChunk& chunk : geometry.chunks) {
-    local.clear();
+    for (const uint32_t old : used) local[old] = kNone;
+    used.clear();
     for (const auto& alongX : chunk.detail)
       for (const IndexRange& range : alongX) renumber(range);
     for (const auto& skirts : chunk.skirts)
