@@ -1,8 +1,8 @@
 #pragma once
 // How coarse a chunk of the ground is drawn: along each axis, as coarse as the distance allows
-// (far away, the haze hides what a coarser step leaves out), and coarser still while one step
-// of the surface shows only a few pixels long. Ground seen at a grazing angle is squeezed along
-// the view, so there it is coarse along the view and fine across it.
+// (far away, the haze hides what a coarser step leaves out), and coarser still while a step of
+// its surface shows no longer than a few dozen pixels. Ground seen at a grazing angle is
+// squeezed along the view, so there it is coarse along the view and fine across it.
 
 #include "platform/shell/render/CameraView.h"
 #include "platform/shell/render/TerrainMesh.h"

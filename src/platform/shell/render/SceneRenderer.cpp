@@ -335,6 +335,7 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   terrain.mesh->setIndices(groundIndices_);
   uint32_t drawn = 0;
   for (const uint32_t end : batchEnds_) {
+    if (end == drawn) continue;
     if (drawn > 0) handOver();
     terrain.mesh->draw(drawn, end - drawn);
     drawn = end;
