@@ -4,6 +4,7 @@
 #include "platform/shell/render/SkyReach.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 
@@ -41,3 +42,36 @@ TEST(SkyReach, ReachesDownToTheSteepestRayThatCanMissTheGround) {
 }
 
 }  // namespace
+
+namespace {
+
+CameraView lookingAlong(glm::vec3 forward, float verticalDegrees) {
+  CameraView view;
+  view.forward = glm::normalize(forward);
+  view.projection = glm::perspective(glm::radians(verticalDegrees), 16.0f / 9.0f, 0.3f, 1000.0f);
+  return view;
+}
+
+glm::vec3 sunAt(float azimuthDegrees, float elevationDegrees) {
+  const float a = glm::radians(azimuthDegrees), e = glm::radians(elevationDegrees);
+  return {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
+}
+
+}  // namespace
+
+TEST(SkyReach, TheSunIsShadedOnlyWhereItsGlowCanReachTheView) {
+  struct SunCase {
+    const char* what;
+    CameraView view;
+    glm::vec3 towardsSun;
+    bool shows;
+  };
+  const SunCase cases[] = {
+      {"looking at it", lookingAlong({0, 0.5f, 1}, 60), sunAt(0, 27), true},
+      {"ahead, high over the top of the view", lookingAlong({0, 0, 1}, 60), sunAt(0, 50), true},
+      {"behind the eye", lookingAlong({0, 0, 1}, 60), sunAt(180, 50), false},
+      {"to the side of a narrow view", lookingAlong({0, 0, 1}, 20), sunAt(95, 0), false},
+      {"just past the side of a wide view", lookingAlong({0, 0, 1}, 60), sunAt(80, 0), true},
+  };
+  for (const SunCase& c : cases) EXPECT_EQ(sunGlowInView(c.view, c.towardsSun), c.shows) << c.what;
+}

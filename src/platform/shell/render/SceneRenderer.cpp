@@ -107,6 +107,7 @@ SceneRenderer::SceneRenderer()
     : lit_(glsl::litVertex(), glsl::litFragment()),
       terrain_(glsl::terrainVertex(), glsl::terrainFragment()),
       sky_(glsl::skyVertex(), glsl::skyFragment()),
+      skyWithoutSun_(glsl::skyVertex(), glsl::skyFragment(false)),
       glow_(glsl::glowVertex(), glsl::glowFragment()) {
   glGenVertexArrays(1, &emptyVertexArray_);
   // At the game's start rather than in the first frames of its first race.
@@ -203,18 +204,20 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air, float
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  sky_.use();
-  sky_.set("uViewProjection", view.viewProjection());
-  sky_.set("uEye", view.position);
+  // A view that looks away from the sun has its sky shaded without it.
+  ShaderProgram& sky = sunGlowInView(view, air.sun.towardsSun) ? sky_ : skyWithoutSun_;
+  sky.use();
+  sky.set("uViewProjection", view.viewProjection());
+  sky.set("uEye", view.position);
   std::array<float, glsl::kSkySegments> corners{};
   skyCorners(skyline_, lowest, corners);
-  glUniform1fv(sky_.location("uLowest[0]"), glsl::kSkySegments, corners.data());
-  sky_.set("uHorizon", air.horizon);
-  sky_.set("uZenith", air.zenith);
-  sky_.set("uFogColour", air.horizon);
-  sky_.set("uFogDensity", kFogDensity);
-  sky_.set("uTowardsSun", air.sun.towardsSun);
-  sky_.set("uSunColour", air.sun.colour * std::clamp(air.sun.intensity, 0.0f, 2.0f));
+  glUniform1fv(sky.location("uLowest[0]"), glsl::kSkySegments, corners.data());
+  sky.set("uHorizon", air.horizon);
+  sky.set("uZenith", air.zenith);
+  sky.set("uFogColour", air.horizon);
+  sky.set("uFogDensity", kFogDensity);
+  sky.set("uTowardsSun", air.sun.towardsSun);
+  sky.set("uSunColour", air.sun.colour * std::clamp(air.sun.intensity, 0.0f, 2.0f));
   glBindVertexArray(emptyVertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, glsl::kSkyVertices);
   glDepthMask(GL_TRUE);

@@ -83,6 +83,7 @@ class SceneRenderer {
   ShaderProgram lit_;
   ShaderProgram terrain_;
   ShaderProgram sky_;
+  ShaderProgram skyWithoutSun_;
   ShaderProgram glow_;
   ShadowPass shadows_;
   GroundEffects effects_;

@@ -196,8 +196,8 @@ void main() {
 )";
 }
 
-std::string skyFragment() {
-  return std::string(kCommon) + R"(
+std::string skyFragment(bool withSun) {
+  return std::string("#define SUN ") + (withSun ? "1" : "0") + "\n" + kCommon + R"(
 in vec3 vRay;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
@@ -209,11 +209,13 @@ void main() {
   float up = ray.y;
   vec3 colour = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
   colour = mix(colour, uFogColour * 0.92, clamp(-up * 4.0, 0.0, 1.0));
+#if SUN
   float s = max(dot(ray, uTowardsSun), 0.0);
   float s8 = s * s; s8 *= s8; s8 *= s8;
   float s16 = s8 * s8;
   float s1024 = s16 * s16; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024; s1024 *= s1024;
   colour += uSunColour * (s1024 * 1.5 + s16 * s8 * 0.18);
+#endif
   fragColour = vec4(colour, 1.0);
 }
 )";

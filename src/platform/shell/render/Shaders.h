@@ -11,7 +11,8 @@ std::string litFragment();
 std::string terrainVertex();
 std::string terrainFragment();
 std::string skyVertex();
-std::string skyFragment();
+// With the sun's disc and glow, or without them for a view they cannot reach.
+std::string skyFragment(bool withSun = true);
 std::string glowVertex();
 std::string glowFragment();
 

@@ -40,4 +40,15 @@ void skyCorners(const GroundSkyline& skyline, float lowest, std::span<float> cor
   }
 }
 
+bool sunGlowInView(const CameraView& view, glm::vec3 towardsSun) {
+  // Past this the glow adds less than a tenth of a shade of 255.
+  constexpr float kGlowReach = glm::radians(40.0f);
+  const float x = view.projection[0][0], y = view.projection[1][1];
+  if (!(x > 0.0f) || !(y > 0.0f)) return true;
+  const float cornerAngle = std::atan(std::sqrt(1.0f / (x * x) + 1.0f / (y * y)));
+  const float fromSun = std::acos(
+      std::clamp(glm::dot(glm::normalize(view.forward), glm::normalize(towardsSun)), -1.0f, 1.0f));
+  return fromSun < cornerAngle + kGlowReach;
+}
+
 }  // namespace platform::shell

@@ -4,6 +4,7 @@
 // drawing only above the steepest ray that can still pass its edge (or the far plane) without
 // meeting it. Elsewhere (outside the terrain, below it) the sky can show in any direction.
 
+#include "platform/shell/render/CameraView.h"
 #include "platform/shell/render/GroundSkyline.h"
 
 #include <glm/glm.hpp>
@@ -26,5 +27,9 @@ float lowestSkyElevation(glm::vec3 eye, const std::optional<GroundBox>& ground, 
 // segments, the first corner at azimuth 0: none below `lowest`, each as high as it can be while
 // the straight edges on either side keep under the skyline over the segments they span.
 void skyCorners(const GroundSkyline& skyline, float lowest, std::span<float> corners);
+
+// Whether any view ray comes near enough the sun for its disc or glow to show: they fade out
+// within 34 degrees of it.
+bool sunGlowInView(const CameraView& view, glm::vec3 towardsSun);
 
 }  // namespace platform::shell
