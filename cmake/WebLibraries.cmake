@@ -33,7 +33,6 @@ set_target_properties(PkgConfig::IMGUI PROPERTIES IMPORTED_LOCATION "${web_prefi
 target_include_directories(PkgConfig::IMGUI SYSTEM INTERFACE "${web_prefix}/include/imgui"
                                                              "${JEEP_WEB_LIBS}/include")
 target_link_libraries(PkgConfig::IMGUI INTERFACE "${web_prefix}/lib/libstb.a")
-set(IMGUI_BACKENDS_DIR "${web_prefix}/include/imgui/backends")
 
 # C++ exceptions as WebAssembly's own (scene errors are thrown and caught).
 add_compile_options(-fwasm-exceptions)

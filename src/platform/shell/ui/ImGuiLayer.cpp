@@ -1,11 +1,6 @@
 #include "platform/shell/ui/ImGuiLayer.h"
 
-#include "platform/shell/gl/Gl.h"
-
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
-
-#include <stdexcept>
 
 namespace platform::shell {
 
@@ -15,15 +10,18 @@ ImGuiLayer::ImGuiLayer() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of ImGui's own is kept between runs
   io.LogFilename = nullptr;
+  io.BackendRendererName = "jeep";
   fonts_ = std::make_unique<FontSet>(FontSet::defaultFile());
-  if (!ImGui_ImplOpenGL3_Init(gl::kShaderVersion)) {
+  try {
+    renderer_ = std::make_unique<UiRenderer>(*io.Fonts);
+  } catch (...) {
     ImGui::DestroyContext(context_);
-    throw std::runtime_error("the UI cannot draw with this OpenGL");
+    throw;
   }
 }
 
 ImGuiLayer::~ImGuiLayer() {
-  ImGui_ImplOpenGL3_Shutdown();
+  renderer_.reset();
   ImGui::DestroyContext(context_);
 }
 
@@ -32,7 +30,6 @@ void ImGuiLayer::begin(glm::vec2 screen, glm::vec2 pixelsPerPoint, float seconds
   io.DisplaySize = ImVec2(std::max(screen.x, 1.0f), std::max(screen.y, 1.0f));
   io.DisplayFramebufferScale = ImVec2(pixelsPerPoint.x, pixelsPerPoint.y);
   io.DeltaTime = seconds > 1e-4f ? seconds : 1e-4f;
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
 }
 
@@ -46,7 +43,7 @@ ImDrawList& ImGuiLayer::over() {
 
 void ImGuiLayer::end() {
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  renderer_->draw(*ImGui::GetDrawData());
 }
 
 }  // namespace platform::shell

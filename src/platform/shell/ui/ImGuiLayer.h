@@ -3,6 +3,7 @@
 // only draw lists and the UI's fonts. Needs the window's OpenGL context for its whole life.
 
 #include "platform/shell/ui/FontSet.h"
+#include "platform/shell/ui/UiRenderer.h"
 
 #include <glm/glm.hpp>
 
@@ -31,6 +32,7 @@ class ImGuiLayer {
  private:
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<UiRenderer> renderer_;
 };
 
 }  // namespace platform::shell
