@@ -169,8 +169,10 @@ void UiRenderer::draw(const ImDrawData& data) {
     for (const ImDrawCmd& command : list.CmdBuffer) {
       if (command.UserCallback) {
         // The only callback drawn here asks for the state to be set again.
-        if (command.UserCallback == ImDrawCallback_ResetRenderState) setUp(data);
-        else command.UserCallback(&list, &command);
+        if (command.UserCallback == ImDrawCallback_ResetRenderState)
+          setUp(data);
+        else
+          command.UserCallback(&list, &command);
         continue;
       }
       const ImVec2 scale = data.FramebufferScale;
