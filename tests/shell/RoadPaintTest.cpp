@@ -70,32 +70,69 @@ TEST(RoadPaint, ARoadOnADrawnTerrainIsPaintedIntoItsGroundInsteadOfDrawn) {
 
   const RoadEdges edges(kCorner, {64, 64}, {&view.groundRoads[0]});
   EXPECT_EQ(edges.colour(), glm::vec3(0.5f, 0.4f, 0.3f));
-  // The road runs along z = 20.25, 6 m wide: its edges are at z = 17.25 and 23.25.
+  // The road runs along z = 20.25, 6 m wide: its edges are at z = 17.25 and 23.25. The
+  // distance grows away from the road on both sides of each edge; on the centre line either
+  // way would do, and on the edge itself, where it is none, that or none.
   struct Case {
     glm::vec2 world;
     float metres;
+    glm::vec2 away;
     const char* where;
   };
-  for (const Case& c :
-       {Case{{20, 20.25f}, -3.0f, "on the centre line"},
-        Case{{20, 22.25f}, -1.0f, "a metre inside the edge"},
-        Case{{20, 23.25f}, 0.0f, "on the edge"}, Case{{20, 24.75f}, 1.5f, "beside the road"},
-        Case{{20, 60}, kRoadReach, "out of reach"}, Case{{-100, 20}, kRoadReach, "off the ground"}})
-    EXPECT_NEAR(edges.distance(local(c.world.x, c.world.y)), c.metres, 0.02f) << c.where;
-  EXPECT_GT(edges.distance(local(45, 20.25f)), 0.0f) << "past its end";
+  const glm::vec2 either(0.0f, 9.0f), outwardOrNone(0.0f, 8.0f), none(0.0f);
+  for (const Case& c : {
+           Case{{20, 20.25f}, -3.0f, either, "on the centre line"},
+           Case{{20, 22.25f}, -1.0f, {0, 1}, "a metre inside the edge"},
+           Case{{20, 18.25f}, -1.0f, {0, -1}, "a metre inside the other edge"},
+           Case{{20, 23.25f}, 0.0f, outwardOrNone, "on the edge"},
+           Case{{20, 24.75f}, 1.5f, {0, 1}, "beside the road"},
+           Case{{20, 16.0f}, 1.25f, {0, -1}, "beside its other side"},
+           Case{{45, 20.25f}, 5.0f, {1, 0}, "past its end"},
+           Case{{20, 60}, kRoadReach, none, "out of reach"},
+           Case{{-100, 20}, kRoadReach, none, "off the ground"},
+       }) {
+    const EdgeDistance d = edges.measure(local(c.world.x, c.world.y));
+    EXPECT_NEAR(d.metres, c.metres, 0.02f) << c.where;
+    EXPECT_EQ(edges.distance(local(c.world.x, c.world.y)), d.metres) << c.where;
+    if (c.away == either) {
+      EXPECT_NEAR(std::abs(d.away.y), 1.0f, 1e-4f) << c.where;
+      continue;
+    }
+    if (c.away == outwardOrNone) {
+      EXPECT_TRUE(d.away == none || glm::distance(d.away, glm::vec2(0, 1)) < 1e-4f) << c.where;
+      continue;
+    }
+    EXPECT_NEAR(d.away.x, c.away.x, 1e-4f) << c.where;
+    EXPECT_NEAR(d.away.y, c.away.y, 1e-4f) << c.where;
+  }
   EXPECT_EQ(edges.distance({std::nanf(""), 0.0f}), kRoadReach);
 
   // The ground's vertices carry the distance; what lies beyond the terrain's edge has no road.
   Terrain& terrain = *t.object("Ground").get<Terrain>();
   TerrainGeometry ground = terrainGeometry(terrain);
   paintRoadEdges(ground.mesh, edges);
-  size_t onRoad = 0;
+  // And the direction in which it grows: what a step either way along x and z shows, away from
+  // the centre line and the reach, where it has none.
+  ASSERT_EQ(ground.mesh.gradients.size(), ground.mesh.positions.size());
+  size_t onRoad = 0, checked = 0;
   for (size_t i = 0; i < ground.mesh.positions.size(); ++i) {
-    const glm::vec3 p = ground.mesh.positions[i];
-    EXPECT_FLOAT_EQ(ground.mesh.colours[i].a, edges.distance({p.x, p.z}));
-    if (ground.mesh.colours[i].a < 0.0f) ++onRoad;
+    const glm::vec2 p(ground.mesh.positions[i].x, ground.mesh.positions[i].z);
+    const float metres = ground.mesh.colours[i].a;
+    EXPECT_FLOAT_EQ(metres, edges.distance(p));
+    if (metres < 0.0f) ++onRoad;
+    if (!(metres > -2.5f && std::abs(metres) > 0.1f && metres < kRoadReach - 0.1f)) continue;
+    constexpr float h = 0.01f;
+    const glm::vec2 steps(
+        (edges.distance(p + glm::vec2(h, 0)) - edges.distance(p - glm::vec2(h, 0))),
+        (edges.distance(p + glm::vec2(0, h)) - edges.distance(p - glm::vec2(0, h))));
+    EXPECT_NEAR(ground.mesh.gradients[i].x, steps.x / (2.0f * h), 0.05f)
+        << "at " << p.x << ", " << p.y;
+    EXPECT_NEAR(ground.mesh.gradients[i].y, steps.y / (2.0f * h), 0.05f)
+        << "at " << p.x << ", " << p.y;
+    ++checked;
   }
   EXPECT_GT(onRoad, 0u);
+  EXPECT_GT(checked, 50u);
   for (const glm::vec4& c : terrainSurround(terrain).mesh.colours) ASSERT_EQ(c.a, kRoadReach);
 }
 

@@ -24,7 +24,7 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     hi_ = glm::max(hi_, p);
   }
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(4, buffers_);
+  glGenBuffers(kBuffers, buffers_);
   glBindVertexArray(vao_);
   uploadAttribute(buffers_[0], 0, 3, data.positions);
   uploadAttribute(buffers_[1], 1, 3, data.normals);
@@ -34,7 +34,10 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     // Meshes from the scene carry no colours: all paint.
     uploadAttribute(buffers_[2], 2, 4, std::vector<glm::vec4>(data.positions.size(), kPaint));
   }
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[3]);
+  // Without them the attribute reads as zero: no direction.
+  if (data.gradients.size() == data.positions.size())
+    uploadAttribute(buffers_[3], 3, 2, data.gradients);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndexBuffer]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
                GL_STATIC_DRAW);
@@ -42,13 +45,13 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
 }
 
 GpuMesh::~GpuMesh() {
-  glDeleteBuffers(4, buffers_);
+  glDeleteBuffers(kBuffers, buffers_);
   glDeleteVertexArrays(1, &vao_);
 }
 
 void GpuMesh::setIndices(std::span<const uint32_t> indices) {
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[3]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[kIndexBuffer]);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
                indices.data(), GL_STREAM_DRAW);
   indexCount_ = static_cast<GLsizei>(indices.size());

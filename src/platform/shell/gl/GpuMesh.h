@@ -1,5 +1,6 @@
 #pragma once
-// A mesh in GPU buffers: positions, normals and colours, drawn as indexed triangles.
+// A mesh in GPU buffers: positions, normals, colours and, where it has them, its colours'
+// gradients, drawn as indexed triangles.
 
 #include "platform/shell/gl/Gl.h"
 #include "platform/shell/render/MeshData.h"
@@ -29,7 +30,9 @@ class GpuMesh {
 
  private:
   GLuint vao_ = 0;
-  GLuint buffers_[4] = {0, 0, 0, 0};
+  static constexpr int kBuffers = 5;  // one for each attribute, then the indices
+  static constexpr int kIndexBuffer = 4;
+  GLuint buffers_[kBuffers] = {0, 0, 0, 0, 0};
   GLsizei indexCount_ = 0;
   glm::vec3 lo_{0.0f}, hi_{0.0f};
 };

@@ -14,6 +14,9 @@ struct MeshData {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;
   std::vector<glm::vec4> colours;
+  // Where a colour's alpha is a distance (the ground's, to the roads): the direction (x, z) in
+  // which it grows, of unit length, or none beyond its reach. Most meshes have none.
+  std::vector<glm::vec2> gradients;
   std::vector<uint32_t> indices;
 
   bool empty() const { return indices.empty(); }

@@ -25,11 +25,11 @@ bool inside(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 p) {
   return (e0 >= 0.0f && e1 >= 0.0f && e2 >= 0.0f) || (e0 <= 0.0f && e1 <= 0.0f && e2 <= 0.0f);
 }
 
-float distanceToSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p) {
+glm::vec2 nearestOnSegment(glm::vec2 a, glm::vec2 b, glm::vec2 p) {
   const glm::vec2 ab = b - a;
   const float length2 = glm::dot(ab, ab);
   const float t = length2 > 0.0f ? std::clamp(glm::dot(p - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
-  return glm::distance(p, a + ab * t);
+  return a + ab * t;
 }
 
 bool finite(glm::vec2 p) {
@@ -148,20 +148,36 @@ bool RoadEdges::onRoad(glm::vec2 at, int exceptRoad) const {
   });
 }
 
-float RoadEdges::distance(glm::vec2 at) const {
+EdgeDistance RoadEdges::measure(glm::vec2 at) const {
   const Cell* cell = finite(at) ? cellAt(at) : nullptr;
-  if (!cell) return kRoadReach;
-  float nearest = kRoadReach;
+  if (!cell) return {};
+  EdgeDistance out;
+  glm::vec2 closest = at;
   for (int i : cell->edges) {
     const Edge& e = edges_[static_cast<size_t>(i)];
-    nearest = std::min(nearest, distanceToSegment(e.a, e.b, at));
+    const glm::vec2 q = nearestOnSegment(e.a, e.b, at);
+    const float d = glm::distance(at, q);
+    if (d < out.metres) {
+      out.metres = d;
+      closest = q;
+    }
   }
-  return onRoad(at) ? -nearest : nearest;
+  if (out.metres > 0.0f && out.metres < kRoadReach) out.away = (at - closest) / out.metres;
+  if (onRoad(at)) {
+    out.metres = -out.metres;
+    out.away = -out.away;
+  }
+  return out;
 }
 
 void paintRoadEdges(MeshData& ground, const RoadEdges& edges) {
-  for (size_t i = 0; i < ground.colours.size() && i < ground.positions.size(); ++i)
-    ground.colours[i].a = edges.distance({ground.positions[i].x, ground.positions[i].z});
+  const size_t count = std::min(ground.colours.size(), ground.positions.size());
+  ground.gradients.assign(count, glm::vec2(0.0f));
+  for (size_t i = 0; i < count; ++i) {
+    const EdgeDistance d = edges.measure({ground.positions[i].x, ground.positions[i].z});
+    ground.colours[i].a = d.metres;
+    ground.gradients[i] = d.away;
+  }
 }
 
 }  // namespace platform::shell

@@ -24,14 +24,22 @@ inline glm::vec4 offRoad(glm::vec3 colour) {
   return {colour, kRoadReach};
 }
 
+// Signed metres to the nearest edge of the roads (below zero on a road), clamped to
+// ±kRoadReach, and the direction (x, z) in which that grows: none at the reach.
+struct EdgeDistance {
+  float metres = kRoadReach;
+  glm::vec2 away{0.0f};
+};
+
 class RoadEdges {
  public:
   // `corner` is the terrain's corner in the world and `size` its extent along x and z; points
   // are then asked for in the terrain's own frame.
   RoadEdges(glm::vec3 corner, glm::vec2 size, const std::vector<const GroundRoad*>& roads);
 
-  // Signed metres to the nearest edge of all the roads together, clamped to ±kRoadReach.
-  float distance(glm::vec2 at) const;
+  // To the nearest edge of all the roads together.
+  EdgeDistance measure(glm::vec2 at) const;
+  float distance(glm::vec2 at) const { return measure(at).metres; }
   // Of the roads, as they look on screen.
   glm::vec3 colour() const { return colour_; }
 
@@ -63,7 +71,8 @@ class RoadEdges {
   glm::vec3 colour_{0.0f};
 };
 
-// Each ground vertex's colour alpha becomes its signed distance to the roads' edges.
+// Each ground vertex's colour alpha becomes its signed distance to the roads' edges, and its
+// gradient the direction in which that grows.
 void paintRoadEdges(MeshData& ground, const RoadEdges& edges);
 
 }  // namespace platform::shell

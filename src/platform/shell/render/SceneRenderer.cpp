@@ -317,6 +317,11 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   glEnable(GL_CULL_FACE);
   const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain, *roads_);
   current_->set("uRoadColour", terrain.roadColour);
+  const glm::mat4& eye = view_->view;
+  current_->set("uCameraRight", glm::vec3(eye[0][0], eye[1][0], eye[2][0]));
+  current_->set("uCameraUp", glm::vec3(eye[0][1], eye[1][1], eye[2][1]));
+  current_->set("uCameraForward", view_->forward);
+  current_->set("uPixelSize", 2.0f / (pictureHeight_ * std::max(view_->projection[1][1], 1e-6f)));
   const glm::vec3 corner(item.model[3]);
   const Terrain& ground = *item.terrain;
   const glm::vec2 cell = glm::vec2(ground.size.x, ground.size.z) /

@@ -125,21 +125,51 @@ void main() {
 // The ground is the largest surface of most frames and is smooth and finely sampled, so it is
 // lit at its vertices: a software rasteriser is left with the road's edge, a grain and the fog
 // per pixel. Lit in linear light, which on screen is the colour times the root of the light.
-// A vertex colour's alpha is its signed distance to the edge of a road, in metres.
+// A vertex colour's alpha is its signed distance to the edge of a road, in metres, and
+// aGradient the direction in which that grows.
+//
+// A road's edge is softened over what a pixel spans of that distance there. That is found at
+// the vertices, on the ground's plane through each: a pixel to the side and one up, carried
+// along the eye's rays onto that plane, and measured along the gradient. Found per pixel
+// (fwidth), it cost a software rasteriser about a fifteenth of the race's frame.
 std::string terrainVertex() {
   return lightingHeader() + kMeshInputs + R"(
+layout(location = 3) in vec2 aGradient;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uCameraForward;
+uniform float uPixelSize;  // across a pixel, one metre ahead of the eye
 out vec2 vGround;
 out vec3 vColour;
 out float vRoadEdge;
+out float vRoadSoft;
 out vec3 vLight;
 out float vFog;
+const float kSoftest = 0.1;  // metres: the edge's own softness, near
+// Far off, the distance is drawn straight between samples metres apart; softened by more
+// than this, a far road fades into the grass.
+const float kSoftestFar = 1.0;
+// How much the distance changes from the vertex `v` (from the eye) to where the ray through
+// `v + step` meets the plane through v facing `n`; beyond the plane's horizon, the most.
+float change(vec3 v, vec3 step, vec3 n, vec2 gradient) {
+  float height = -dot(n, v), rayDown = -dot(n, v + step);
+  if (!(height > 0.0) || !(rayDown > height * 0.01)) return 2.0 * kSoftestFar;
+  vec3 moved = (v + step) * (height / rayDown) - v;
+  return abs(dot(gradient, moved.xz));
+}
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);  // a terrain is only ever moved
   vGround = world.xz;
   vColour = aColour.rgb;
   vRoadEdge = aColour.a;
-  vLight = sqrt(diffuseLight(world.xyz, normalize(aNormal)));
-  vFog = fogAmount(length(world.xyz - uCameraPosition));
+  vec3 n = normalize(aNormal);
+  vec3 v = world.xyz - uCameraPosition;
+  float pixel = uPixelSize * max(dot(v, uCameraForward), 0.0);
+  float across = change(v, uCameraRight * pixel, n, aGradient) +
+                 change(v, uCameraUp * pixel, n, aGradient);
+  vRoadSoft = clamp(across * 0.5, kSoftest, kSoftestFar);
+  vLight = sqrt(diffuseLight(world.xyz, n));
+  vFog = fogAmount(length(v));
   gl_Position = uViewProjection * world;
 }
 )";
@@ -150,16 +180,16 @@ std::string terrainFragment() {
 in vec2 vGround;
 in vec3 vColour;
 in float vRoadEdge;
+in float vRoadSoft;
 in vec3 vLight;
 in float vFog;
 uniform vec3 uRoadColour;
 out vec4 fragColour;
 void main() {
   // Roads are painted in where the distance to their edge falls below zero, the edge 20 cm
-  // soft, or a pixel if that is wider; their colour and a finer grain than the grass's. One
-  // grain a pixel: a software rasteriser runs both sides of a branch.
-  float soft = max(0.1, fwidth(vRoadEdge) * 0.5);
-  float road = 1.0 - smoothstep(-soft, soft, vRoadEdge);
+  // soft, or a pixel if that is wider (up to 2 m); their colour and a finer grain than the
+  // grass's. One grain a pixel: a software rasteriser runs both sides of a branch.
+  float road = 1.0 - smoothstep(-vRoadSoft, vRoadSoft, vRoadEdge);
   float grain = valueNoise(vGround * mix(0.6, 1.7, road));
   vec3 base = mix(vColour, uRoadColour, road) * (mix(0.88, 0.89, road) + mix(0.24, 0.22, road) * grain);
   fragColour = vec4(mix(base * vLight, uFogColour, vFog), 1.0);
