@@ -1,5 +1,6 @@
 #include "platform/shell/ui/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace platform::shell {
@@ -168,7 +169,7 @@ void UiRenderer::draw(const ImDrawData& data) {
                                                static_cast<size_t>(list.VtxBuffer.Size));
     for (const ImDrawCmd& command : list.CmdBuffer) {
       if (command.UserCallback) {
-        // The only callback drawn here asks for the state to be set again.
+        // One asks for the state to be set again; any other is run as it is.
         if (command.UserCallback == ImDrawCallback_ResetRenderState)
           setUp(data);
         else
@@ -185,7 +186,9 @@ void UiRenderer::draw(const ImDrawData& data) {
                 static_cast<int>(hi.x - lo.x), static_cast<int>(hi.y - lo.y));
       const std::span<const ImDrawIdx> indices(list.IdxBuffer.Data + command.IdxOffset,
                                                command.ElemCount);
-      splitIntoRuns(vertices.subspan(command.VtxOffset), indices, white_, runs_);
+      // ImGui offsets no vertices unless told the renderer can (this one never says so).
+      splitIntoRuns(vertices.subspan(std::min<size_t>(command.VtxOffset, vertices.size())), indices,
+                    white_, runs_);
       drawRuns(command);
     }
   }
