@@ -197,29 +197,53 @@ void main() {
 )";
 }
 
-// The sky's colour depends on the direction of the view ray only, which is interpolated from
-// the vertices, and the sun's powers are taken by squaring: cheap enough for a software
-// rasteriser on the part of the screen left to the sky. Its triangles make a dome round the eye
-// down to the lowest elevation where the sky can show (the ground hides the rest), from
-// gl_VertexID: kSkySegments round, kSkyBands from that elevation up to the zenith, two
-// triangles each. The lowest elevation is given for each corner between two segments; the
-// straight edges between them never rise above what the corners were given for.
+// The sky's colour depends on the direction of the view ray only. Its gradient, from the haze
+// at the horizon up to the zenith, is worked out at the vertices: a software rasteriser is left
+// with the sun's disc and glow per pixel, and only in views that can see them (their powers are
+// taken by squaring). Its triangles make a dome round the eye down to the lowest elevation where
+// the sky can show (the ground hides the rest), from gl_VertexID: kSkySegments round, kSkyBands
+// from that elevation up to the zenith, two triangles each. The bands lie closer together just
+// over the horizon, where the gradient bends the most, so that drawn straight across each it
+// keeps within a few shades of its curve. The lowest elevation is given for each corner between
+// two segments; the straight edges between them never rise above what the corners were given
+// for.
 std::string skyVertex() {
   return "#define SEGMENTS " + std::to_string(kSkySegments) + "\n#define BANDS " +
          std::to_string(kSkyBands) + "\n" + R"(
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform float uLowest[SEGMENTS];  // radians, at each corner round
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uFogColour;
 out vec3 vRay;
+out vec3 vColour;
 const int kCornerSegment[6] = int[6](0, 1, 0, 1, 1, 0);
 const int kCornerBand[6] = int[6](0, 0, 1, 0, 1, 1);
+const float kHazeFull = -0.25;  // the height of a ray where the haze below the horizon is full
+// The elevation of band edge `band` over a corner whose lowest elevation is `lowest`. Under the
+// horizon the gradient runs straight to the full haze, so a band or two reach there; over it
+// the gradient follows the root of a ray's height, so the bands are even in that root.
+float bandElevation(int band, float lowest) {
+  float low = sin(lowest);
+  int under = low >= 0.0 ? 0 : low >= kHazeFull ? 1 : 2;
+  if (band <= under) {
+    if (band == 0) return lowest;
+    return band == under ? 0.0 : asin(kHazeFull);
+  }
+  float from = under > 0 ? 0.0 : sqrt(low);
+  float root = mix(from, 1.0, float(band - under) / float(BANDS - under));
+  return asin(min(root * root, 1.0));
+}
 void main() {
   int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
   int seam = quad % SEGMENTS + kCornerSegment[corner];
   float around = float(seam) * (6.2831853 / float(SEGMENTS));
-  float t = float(quad / SEGMENTS + kCornerBand[corner]) / float(BANDS);
-  float elevation = mix(uLowest[seam % SEGMENTS], 1.5707963, t);
+  float elevation = bandElevation(quad / SEGMENTS + kCornerBand[corner], uLowest[seam % SEGMENTS]);
   vRay = vec3(cos(elevation) * sin(around), sin(elevation), cos(elevation) * cos(around));
+  float up = vRay.y;
+  vec3 colour = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
+  vColour = mix(colour, uFogColour * 0.92, clamp(-up * 4.0, 0.0, 1.0));
   vec4 p = uViewProjection * vec4(uEye + vRay, 1.0);
   gl_Position = p.xyww;  // on the far plane: only where nothing else was drawn
 }
@@ -227,19 +251,16 @@ void main() {
 }
 
 std::string skyFragment(bool withSun) {
-  return std::string("#define SUN ") + (withSun ? "1" : "0") + "\n" + kCommon + R"(
+  return std::string("#define SUN ") + (withSun ? "1" : "0") + "\n" + R"(
 in vec3 vRay;
-uniform vec3 uHorizon;
-uniform vec3 uZenith;
+in vec3 vColour;
 uniform vec3 uTowardsSun;
 uniform vec3 uSunColour;
 out vec4 fragColour;
 void main() {
-  vec3 ray = normalize(vRay);
-  float up = ray.y;
-  vec3 colour = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
-  colour = mix(colour, uFogColour * 0.92, clamp(-up * 4.0, 0.0, 1.0));
+  vec3 colour = vColour;
 #if SUN
+  vec3 ray = normalize(vRay);
   float s = max(dot(ray, uTowardsSun), 0.0);
   float s8 = s * s; s8 *= s8; s8 *= s8;
   float s16 = s8 * s8;

@@ -19,7 +19,7 @@ std::string glowFragment();
 inline constexpr int kMaxPointLights = 8;
 // The sky's dome: segments round the horizon and bands up to the zenith.
 inline constexpr int kSkySegments = 32;
-inline constexpr int kSkyBands = 4;
+inline constexpr int kSkyBands = 10;
 inline constexpr int kSkyVertices = kSkySegments * kSkyBands * 6;
 
 }  // namespace platform::shell::glsl
