@@ -215,7 +215,6 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air, float
   sky.set("uHorizon", air.horizon);
   sky.set("uZenith", air.zenith);
   sky.set("uFogColour", air.horizon);
-  sky.set("uFogDensity", kFogDensity);
   sky.set("uTowardsSun", air.sun.towardsSun);
   sky.set("uSunColour", air.sun.colour * std::clamp(air.sun.intensity, 0.0f, 2.0f));
   glBindVertexArray(emptyVertexArray_);
@@ -321,7 +320,8 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   current_->set("uCameraRight", glm::vec3(eye[0][0], eye[1][0], eye[2][0]));
   current_->set("uCameraUp", glm::vec3(eye[0][1], eye[1][1], eye[2][1]));
   current_->set("uCameraForward", view_->forward);
-  current_->set("uPixelSize", 2.0f / (pictureHeight_ * std::max(view_->projection[1][1], 1e-6f)));
+  // What one pixel spans a metre ahead: the pixels across a metre there, inverted.
+  current_->set("uPixelSize", 1.0f / pixelsAcross(*view_, 0.5f, 1.0f, pictureHeight_));
   const glm::vec3 corner(item.model[3]);
   const Terrain& ground = *item.terrain;
   const glm::vec2 cell = glm::vec2(ground.size.x, ground.size.z) /
