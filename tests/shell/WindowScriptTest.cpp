@@ -4,11 +4,11 @@
 // is saved as a picture, which must not be blank and must show that state's controls where their
 // layout puts them on a window of another shape than the reference canvas.
 
+#include "Picture.h"
 #include "platform/ui/UILayout.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -77,25 +77,7 @@ const std::vector<State> kStates = {
      {{"Canvas/Pause", "Image"}, {"Canvas/Pause/Resume", "Button"}}},
 };
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  glm::vec3 at(int x, int y) const {
-    const size_t i =
-        (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-  }
-};
-
-Picture load(const std::filesystem::path& file) {
-  Picture p;
-  int channels = 0;
-  unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
-  if (!data) return p;
-  p.rgb.assign(data, data + static_cast<size_t>(p.width) * static_cast<size_t>(p.height) * 3);
-  stbi_image_free(data);
-  return p;
-}
+using testing_support::Picture;
 
 // A blank or failed frame has next to no distinct colours.
 size_t distinctColours(const Picture& p) {
@@ -167,7 +149,7 @@ TEST_F(WindowScript, EveryStateShowsItsControlsWhereTheLayoutPutsThem) {
   const std::vector<Element> layout = elements();
   size_t next = 0;
   for (const State& s : kStates) {
-    const Picture picture = load(dir_.path() / (s.name + ".png"));
+    const Picture picture = testing_support::loadPicture(dir_.path() / (s.name + ".png"));
     ASSERT_EQ(picture.width, kWidth) << s.name;
     ASSERT_EQ(picture.height, kHeight) << s.name;
     EXPECT_GT(distinctColours(picture), s.leastColours) << s.name << " looks blank";

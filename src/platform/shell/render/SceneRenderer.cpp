@@ -204,21 +204,30 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air, float
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  // A view that looks away from the sun has its sky shaded without it.
-  ShaderProgram& sky = sunGlowInView(view, air.sun.towardsSun) ? sky_ : skyWithoutSun_;
-  sky.use();
-  sky.set("uViewProjection", view.viewProjection());
-  sky.set("uEye", view.position);
   std::array<float, glsl::kSkySegments> corners{};
   skyCorners(skyline_, lowest, corners);
-  glUniform1fv(sky.location("uLowest[0]"), glsl::kSkySegments, corners.data());
-  sky.set("uHorizon", air.horizon);
-  sky.set("uZenith", air.zenith);
-  sky.set("uFogColour", air.horizon);
-  sky.set("uTowardsSun", air.sun.towardsSun);
-  sky.set("uSunColour", air.sun.colour * std::clamp(air.sun.intensity, 0.0f, 2.0f));
+  const auto drawDome = [&](ShaderProgram& sky, glsl::SkyQuads quads) {
+    sky.use();
+    sky.set("uViewProjection", view.viewProjection());
+    sky.set("uEye", view.position);
+    glUniform1fv(sky.location("uLowest[0]"), glsl::kSkySegments, corners.data());
+    sky.set("uHorizon", air.horizon);
+    sky.set("uZenith", air.zenith);
+    sky.set("uFogColour", air.horizon);
+    sky.set("uTowardsSun", air.sun.towardsSun);
+    sky.set("uSunColour", air.sun.colour * std::clamp(air.sun.intensity, 0.0f, 2.0f));
+    sky.set("uQuads", static_cast<int>(quads));
+    glDrawArrays(GL_TRIANGLES, 0, glsl::kSkyVertices);
+  };
   glBindVertexArray(emptyVertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, glsl::kSkyVertices);
+  // The sun's disc and glow are shaded only on the quads they can reach, and not at all in a
+  // view that looks away from them.
+  if (sunGlowInView(view, air.sun.towardsSun)) {
+    drawDome(skyWithoutSun_, glsl::SkyQuads::AwayFromSun);
+    drawDome(sky_, glsl::SkyQuads::NearSun);
+  } else {
+    drawDome(skyWithoutSun_, glsl::SkyQuads::All);
+  }
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
 }

@@ -206,16 +206,20 @@ void main() {
 // over the horizon, where the gradient bends the most, so that drawn straight across each it
 // keeps within a few shades of its curve. The lowest elevation is given for each corner between
 // two segments; the straight edges between them never rise above what the corners were given
-// for.
+// for. A draw can keep only the quads within the sun glow's reach, or only those past it, so
+// that the glow is shaded only where it can show; the others are moved out of view.
 std::string skyVertex() {
   return "#define SEGMENTS " + std::to_string(kSkySegments) + "\n#define BANDS " +
-         std::to_string(kSkyBands) + "\n" + R"(
+         std::to_string(kSkyBands) + "\n#define GLOW_REACH " +
+         std::to_string(kSunGlowReachDegrees * 3.14159265f / 180.0f) + "\n" + R"(
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform float uLowest[SEGMENTS];  // radians, at each corner round
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uFogColour;
+uniform vec3 uTowardsSun;
+uniform int uQuads;  // 0: all, 1: those near the sun, 2: those away from it
 out vec3 vRay;
 out vec3 vColour;
 const int kCornerSegment[6] = int[6](0, 1, 0, 1, 1, 0);
@@ -235,12 +239,31 @@ float bandElevation(int band, float lowest) {
   float root = mix(from, 1.0, float(band - under) / float(BANDS - under));
   return asin(min(root * root, 1.0));
 }
+vec3 rayAt(int band, int seam) {
+  float around = float(seam) * (6.2831853 / float(SEGMENTS));
+  float elevation = bandElevation(band, uLowest[seam % SEGMENTS]);
+  return vec3(cos(elevation) * sin(around), sin(elevation), cos(elevation) * cos(around));
+}
+// Whether any ray across the quad comes within the glow's reach of the sun. Its corners are the
+// furthest points from its middle direction, so the cap round that through them holds it all.
+bool nearSun(int band, int segment) {
+  vec3 a = rayAt(band, segment), b = rayAt(band, segment + 1);
+  vec3 c = rayAt(band + 1, segment), d = rayAt(band + 1, segment + 1);
+  vec3 middle = normalize(a + b + c + d);
+  float across = acos(clamp(min(min(dot(middle, a), dot(middle, b)),
+                                min(dot(middle, c), dot(middle, d))), -1.0, 1.0));
+  return acos(clamp(dot(middle, uTowardsSun), -1.0, 1.0)) - across < GLOW_REACH;
+}
 void main() {
   int quad = gl_VertexID / 6, corner = gl_VertexID % 6;
-  int seam = quad % SEGMENTS + kCornerSegment[corner];
-  float around = float(seam) * (6.2831853 / float(SEGMENTS));
-  float elevation = bandElevation(quad / SEGMENTS + kCornerBand[corner], uLowest[seam % SEGMENTS]);
-  vRay = vec3(cos(elevation) * sin(around), sin(elevation), cos(elevation) * cos(around));
+  int band = quad / SEGMENTS, segment = quad % SEGMENTS;
+  if (uQuads != 0 && nearSun(band, segment) != (uQuads == 1)) {
+    gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // out of view, so the triangle is dropped
+    vRay = vec3(0.0);
+    vColour = vec3(0.0);
+    return;
+  }
+  vRay = rayAt(band + kCornerBand[corner], segment + kCornerSegment[corner]);
   float up = vRay.y;
   vec3 colour = mix(uHorizon, uZenith, sqrt(clamp(up, 0.0, 1.0)));
   vColour = mix(colour, uFogColour * 0.92, clamp(-up * 4.0, 0.0, 1.0));

@@ -1,5 +1,7 @@
 #include "platform/shell/render/SkyReach.h"
 
+#include "platform/shell/render/Shaders.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -41,8 +43,7 @@ void skyCorners(const GroundSkyline& skyline, float lowest, std::span<float> cor
 }
 
 bool sunGlowInView(const CameraView& view, glm::vec3 towardsSun) {
-  // Past this the glow adds less than a tenth of a shade of 255.
-  constexpr float kGlowReach = glm::radians(40.0f);
+  constexpr float kGlowReach = glm::radians(glsl::kSunGlowReachDegrees);
   const float x = view.projection[0][0], y = view.projection[1][1];
   if (!(x > 0.0f) || !(y > 0.0f)) return true;
   const float cornerAngle = std::atan(std::sqrt(1.0f / (x * x) + 1.0f / (y * y)));
