@@ -104,7 +104,8 @@ class NoPixels {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(glsl::litVertex(), glsl::litFragment()),
+    : lit_(glsl::litVertex(), glsl::litFragment(glsl::LitFinish::Shiny)),
+      litGrained_(glsl::litVertex(), glsl::litFragment(glsl::LitFinish::Grained)),
       terrain_(glsl::terrainVertex(), glsl::terrainFragment()),
       sky_(glsl::skyVertex(), glsl::skyFragment()),
       skyWithoutSun_(glsl::skyVertex(), glsl::skyFragment(false)),
@@ -230,6 +231,10 @@ void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air, float
   }
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
+}
+
+ShaderProgram& SceneRenderer::litProgramFor(const DrawItem& item) {
+  return item.kind == DrawItem::Kind::Custom ? litGrained_ : lit_;
 }
 
 void SceneRenderer::useLitProgram(ShaderProgram& program, const CameraView& view,
@@ -410,17 +415,20 @@ void SceneRenderer::drawSurround(const GpuTerrain& terrain, glm::vec3 corner,
 void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
                                const Atmosphere& air) {
   glDisable(GL_BLEND);
-  useLitProgram(lit_, view, air);
   // Nearest first, so that what they hide of each other is rejected before it is shaded.
-  itemsByDistance(
-      scene, view.position, Order::NearestFirst,
-      [](const DrawItem& item) {
-        return item.kind != DrawItem::Kind::Terrain && !transparent(item);
-      },
-      opaque_);
+  const auto opaqueOf = [&](DrawItem::Kind kind) {
+    itemsByDistance(
+        scene, view.position, Order::NearestFirst,
+        [kind](const DrawItem& item) { return item.kind == kind && !transparent(item); }, opaque_);
+  };
+  useLitProgram(lit_, view, air);
+  opaqueOf(DrawItem::Kind::Shape);
   for (const DrawItem* item : opaque_) drawItem(*item);
   drawBulbs(scene.lights);
   handOver();  // the cars among them, near the eye and large on screen
+  opaqueOf(DrawItem::Kind::Custom);
+  if (!opaque_.empty()) useLitProgram(litGrained_, view, air);
+  for (const DrawItem* item : opaque_) drawItem(*item);
   useLitProgram(terrain_, view, air);
   for (const DrawItem& item : scene.items)
     if (item.kind == DrawItem::Kind::Terrain) drawItem(item);
@@ -449,11 +457,15 @@ void SceneRenderer::drawTransparent(const SceneView& scene, const CameraView& vi
                                     const Atmosphere& air) {
   itemsByDistance(scene, view.position, Order::FarthestFirst, transparent, transparent_);
   if (transparent_.empty()) return;
-  useLitProgram(lit_, view, air);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const DrawItem* item : transparent_) drawItem(*item);
+  current_ = nullptr;
+  for (const DrawItem* item : transparent_) {
+    ShaderProgram& wanted = litProgramFor(*item);
+    if (current_ != &wanted) useLitProgram(wanted, view, air);
+    drawItem(*item);
+  }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -63,6 +63,7 @@ class SceneRenderer {
   std::optional<GroundBox> groundUnder(const SceneView& scene, glm::vec3 eye);
   void drawSky(const CameraView& view, const Atmosphere& air, float lowest);
   void useLitProgram(ShaderProgram& program, const CameraView& view, const Atmosphere& air);
+  ShaderProgram& litProgramFor(const DrawItem& item);
   void drawItem(const DrawItem& item);
   // A mesh's box as placed in the world: its centre and half its size along each axis.
   struct WorldBox {
@@ -80,7 +81,8 @@ class SceneRenderer {
   // Whether what fills the box shows so few pixels that a stand-in will do.
   bool seenSmall(const WorldBox& box) const;
 
-  ShaderProgram lit_;
+  ShaderProgram lit_;         // shapes
+  ShaderProgram litGrained_;  // meshes laid on the ground
   ShaderProgram terrain_;
   ShaderProgram sky_;
   ShaderProgram skyWithoutSun_;

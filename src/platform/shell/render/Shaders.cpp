@@ -68,8 +68,9 @@ std::string lightingHeader() {
 }  // namespace
 
 // Objects and roads are lit at their vertices too (their faces are flat or, for roads, finely
-// cut); only the sun's highlight, which moves across a face, is found per pixel, and only on
-// surfaces that shine.
+// cut). Per pixel: on shapes the sun's highlight, which moves across a face; on meshes laid on
+// the ground a grain. A program for each, since a software rasteriser runs both sides of a
+// branch.
 std::string litVertex() {
   return lightingHeader() + kMeshInputs + R"(
 uniform mat3 uNormalMatrix;
@@ -93,8 +94,9 @@ void main() {
 )";
 }
 
-std::string litFragment() {
-  return lightingHeader() + R"(
+std::string litFragment(LitFinish finish) {
+  return std::string("#define GRAINED ") + (finish == LitFinish::Grained ? "1" : "0") + "\n" +
+         lightingHeader() + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColour;
@@ -107,15 +109,17 @@ uniform float uGrain;
 out vec4 fragColour;
 void main() {
   vec3 base = mix(vColour.rgb, uTint.rgb * vColour.rgb, vColour.a);
-  if (uGrain > 0.0) base *= 1.0 + uGrain * (valueNoise(vWorld.xz * 1.7) - 0.5);
+#if GRAINED
+  base *= 1.0 + uGrain * (valueNoise(vWorld.xz * 1.7) - 0.5);
+#endif
   vec3 albedo = toLinear(base);
   vec3 lit = albedo * vLight;
-  if (uShine > 0.0) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 halfway = normalize(uTowardsSun + normalize(uCameraPosition - vWorld));
-    lit += uSunColour * uShine * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.0, dot(n, uTowardsSun));
-  }
+#if !GRAINED
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 halfway = normalize(uTowardsSun + normalize(uCameraPosition - vWorld));
+  lit += uSunColour * uShine * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.0, dot(n, uTowardsSun));
+#endif
   vec3 colour = toScreen(mix(lit, albedo * 1.6, clamp(uEmissive, 0.0, 1.0)));
   fragColour = vec4(mix(colour, uFogColour, vFog), uTint.a);
 }

@@ -7,7 +7,9 @@ namespace platform::shell::glsl {
 
 // Lit surfaces: objects and roads, and the ground, whose colour comes with its vertices.
 std::string litVertex();
-std::string litFragment();
+// Shapes shine with the sun's highlight; meshes laid on the ground have a grain instead.
+enum class LitFinish { Shiny, Grained };
+std::string litFragment(LitFinish finish);
 std::string terrainVertex();
 std::string terrainFragment();
 std::string skyVertex();
