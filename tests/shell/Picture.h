@@ -1,8 +1,8 @@
 #pragma once
 // A PNG the game saved, read back for its pixels.
 
-#include <glm/glm.hpp>
 #include <stb_image.h>
+#include <glm/glm.hpp>
 
 #include <cstddef>
 #include <filesystem>

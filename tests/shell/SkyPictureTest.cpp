@@ -24,11 +24,11 @@ json sunAndEye() {
   json sun = {{"name", "Sun"},
               {"rotation", {55, 30, 0}},
               {"components", {{{"type", "Light"}, {"fields", {{"kind", "directional"}}}}}}};
-  json eye = {{"name", "Eye"},
-              {"position", {0, 2, 0}},
-              {"rotation", {-55, 210, 0}},
-              {"components",
-               {{{"type", "Camera"}, {"fields", {{"depth", 1}, {"fieldOfView", 90}}}}}}};
+  json eye = {
+      {"name", "Eye"},
+      {"position", {0, 2, 0}},
+      {"rotation", {-55, 210, 0}},
+      {"components", {{{"type", "Camera"}, {"fields", {{"depth", 1}, {"fieldOfView", 90}}}}}}};
   return json::array({sun, eye});
 }
 
