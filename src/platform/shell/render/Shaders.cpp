@@ -16,15 +16,16 @@ float fogAmount(float distance) {
   float d = distance * uFogDensity;
   return 1.0 - exp(-d * d);
 }
-float hash(vec2 p) {
-  vec3 q = fract(vec3(p.xyx) * 0.1031);
-  q += dot(q, q.yzx + 33.33);
-  return fract((q.x + q.y) * q.z);
-}
+// Value noise: random values at the points of a square lattice, blended smoothly between them.
+// A lattice point's value is hashed from a part along each axis, worked out once for both of a
+// cell's columns and both its rows, and a cheap mix of the two.
+float cornerHash(float x, float z) { return fract(x * z * (x + z)); }
 float valueNoise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
   vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+  vec4 axes = 50.0 * fract(vec4(i, i + 1.0) * 0.3183099 + vec4(0.71, 0.113, 0.71, 0.113));
+  return mix(mix(cornerHash(axes.x, axes.y), cornerHash(axes.z, axes.y), u.x),
+             mix(cornerHash(axes.x, axes.w), cornerHash(axes.z, axes.w), u.x), u.y);
 }
 )";
 
