@@ -119,7 +119,11 @@ void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 halfway = normalize(uTowardsSun + normalize(uCameraPosition - vWorld));
-  lit += uSunColour * uShine * pow(max(dot(n, halfway), 0.0), 48.0) * step(0.0, dot(n, uTowardsSun));
+  // The highlight's power of 48 by squaring: a software rasteriser's pow costs far more.
+  float h2 = max(dot(n, halfway), 0.0);
+  h2 *= h2;
+  float h16 = h2 * h2; h16 *= h16; h16 *= h16;
+  lit += uSunColour * uShine * (h16 * h16 * h16) * step(0.0, dot(n, uTowardsSun));
 #endif
   vec3 colour = toScreen(mix(lit, albedo * 1.6, clamp(uEmissive, 0.0, 1.0)));
   fragColour = vec4(mix(colour, uFogColour, vFog), uTint.a);
