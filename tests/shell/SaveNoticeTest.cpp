@@ -2,11 +2,11 @@
 
 #include "platform/shell/screen/SaveNotice.h"
 
+#include "WindowRun.h"
 #include "platform/prefs/PrefsStore.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <sys/wait.h>
 
@@ -40,27 +40,18 @@ glm::vec3 bandColour(bool savesWork) {
       << R"({"cmd":"frame","count":70,"dt":0.1})" << '\n'
       << R"({"cmd":"screenshot","file":")" << shot.string() << "\"}\n"
       << R"({"cmd":"frame"})" << '\n';
-  const std::string command =
-      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-      std::string(JEEP_BINARY) + "' --quiet --script '" + (dir.path() / "script.txt").string() +
-      "' --width 1280 --height 720 --data-dir '" + data.string() + "' > /dev/null 2>&1";
+  const std::string command = testing_support::offscreenGame(dir.path() / "script.txt", data, 1280,
+                                                             720, "> /dev/null 2>&1");
   const int status = std::system(command.c_str());
   // A window whose saves fail also ends saying so.
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, savesWork ? 0 : 1);
-  int width = 0, height = 0, channels = 0;
-  unsigned char* rgb = stbi_load(shot.c_str(), &width, &height, &channels, 3);
-  if (!rgb) {
+  const testing_support::Picture picture = testing_support::loadPicture(shot);
+  if (picture.rgb.empty()) {
     ADD_FAILURE() << "no screenshot";
     return glm::vec3(-1.0f);
   }
-  const glm::vec4 band = saveNoticeRect({width, height});
-  const size_t at = (static_cast<size_t>(band.y + band.w * 0.5f) * static_cast<size_t>(width) +
-                     static_cast<size_t>(band.x + 4.0f)) *
-                    3;
-  const glm::vec3 colour(rgb[at], rgb[at + 1], rgb[at + 2]);
-  stbi_image_free(rgb);
-  return colour;
+  const glm::vec4 band = saveNoticeRect({picture.width, picture.height});
+  return picture.at(static_cast<int>(band.x + 4.0f), static_cast<int>(band.y + band.w * 0.5f));
 }
 
 TEST(SaveNotice, TheWindowShowsItAtTheTopOnlyWhileSavesFail) {

@@ -2,7 +2,7 @@
 // where the sun is, and its glow fades out into the sky's gradient without a step anywhere,
 // whichever parts of the dome are shaded with it and which without.
 
-#include "Picture.h"
+#include "WindowRun.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -47,13 +47,9 @@ TEST(SkyPicture, TheSunsGlowFadesWithoutAStep) {
       << R"({"cmd":"frame","count":2})" << '\n'
       << R"({"cmd":"screenshot","file":")" << shot.string() << "\"}\n"
       << R"({"cmd":"frame"})" << '\n';
-  const std::string command =
-      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-      std::string(JEEP_BINARY) + "' --quiet --assets '" + (dir.path() / "assets").string() +
-      "' --script '" + (dir.path() / "script.txt").string() + "' --width " +
-      std::to_string(kWidth) + " --height " + std::to_string(kHeight) + " --data-dir '" +
-      (dir.path() / "data").string() + "' > /dev/null";
+  const std::string command = testing_support::offscreenGame(
+      dir.path() / "script.txt", dir.path() / "data", kWidth, kHeight,
+      "--assets '" + (dir.path() / "assets").string() + "' > /dev/null");
   ASSERT_EQ(std::system(command.c_str()), 0);
   const testing_support::Picture sky = testing_support::loadPicture(shot);
   ASSERT_EQ(sky.width, kWidth);

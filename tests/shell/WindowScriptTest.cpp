@@ -4,7 +4,7 @@
 // is saved as a picture, which must not be blank and must show that state's controls where their
 // layout puts them on a window of another shape than the reference canvas.
 
-#include "Picture.h"
+#include "WindowRun.h"
 #include "platform/ui/UILayout.h"
 #include "support/TestApp.h"
 
@@ -115,13 +115,9 @@ class WindowScript : public ::testing::Test {
     }
     script.close();
     const auto out = dir_.path() / "out.txt";
-    // The GL driver's own allocations are no leaks of the game: not checked for this run.
     const std::string command =
-        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
-        std::string(JEEP_BINARY) + "' --quiet --script '" + (dir_.path() / "script.txt").string() +
-        "' --width " + std::to_string(kWidth) + " --height " + std::to_string(kHeight) +
-        " --data-dir '" + (dir_.path() / "data").string() + "' > '" + out.string() + "'";
+        testing_support::offscreenGame(dir_.path() / "script.txt", dir_.path() / "data", kWidth,
+                                       kHeight, "> '" + out.string() + "'");
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream in(out);
     for (std::string line; std::getline(in, line);) replies_.push_back(json::parse(line));

@@ -10,6 +10,19 @@
 
 namespace testing_support {
 
+// The shell command that runs the game on `script` in an offscreen window of `width` by `height`
+// with no sound and its preferences in `dataDir`; `more` adds arguments and redirections. The GL
+// driver's own allocations are no leaks of the game: not checked for this run.
+inline std::string offscreenGame(const std::filesystem::path& script,
+                                 const std::filesystem::path& dataDir, int width, int height,
+                                 const std::string& more) {
+  return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+         std::string(JEEP_BINARY) + "' --quiet --script '" + script.string() + "' --width " +
+         std::to_string(width) + " --height " + std::to_string(height) + " --data-dir '" +
+         dataDir.string() + "' " + more;
+}
+
 struct Picture {
   int width = 0, height = 0;
   std::vector<unsigned char> rgb;
