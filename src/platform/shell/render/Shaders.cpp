@@ -219,8 +219,8 @@ void main() {
 // that the glow is shaded only where it can show; the others are moved out of view.
 std::string skyVertex() {
   return "#define SEGMENTS " + std::to_string(kSkySegments) + "\n#define BANDS " +
-         std::to_string(kSkyBands) + "\n#define GLOW_REACH " +
-         std::to_string(kSunGlowReachDegrees * 3.14159265f / 180.0f) + "\n" + R"(
+         std::to_string(kSkyBands) + "\n#define GLOW_REACH_DEGREES " +
+         std::to_string(kSunGlowReachDegrees) + "\n" + R"(
 uniform mat4 uViewProjection;
 uniform vec3 uEye;
 uniform float uLowest[SEGMENTS];  // radians, at each corner round
@@ -261,7 +261,8 @@ bool nearSun(int band, int segment) {
   vec3 middle = normalize(a + b + c + d);
   float across = acos(clamp(min(min(dot(middle, a), dot(middle, b)),
                                 min(dot(middle, c), dot(middle, d))), -1.0, 1.0));
-  return acos(clamp(dot(middle, uTowardsSun), -1.0, 1.0)) - across < GLOW_REACH;
+  return acos(clamp(dot(middle, uTowardsSun), -1.0, 1.0)) - across <
+         radians(float(GLOW_REACH_DEGREES));
 }
 void main() {
   int quad = gl_VertexID / 6, corner = gl_VertexID % 6;

@@ -24,7 +24,7 @@ inline constexpr int kSkySegments = 32;
 inline constexpr int kSkyBands = 10;
 inline constexpr int kSkyVertices = kSkySegments * kSkyBands * 6;
 // Further from the sun than this its glow adds less than a tenth of a shade of 255.
-inline constexpr float kSunGlowReachDegrees = 40.0f;
+inline constexpr int kSunGlowReachDegrees = 40;
 // Which of the dome's quads a sky draw keeps: all, or those within the glow's reach or past it.
 enum class SkyQuads { All = 0, NearSun = 1, AwayFromSun = 2 };
 

@@ -43,7 +43,7 @@ void skyCorners(const GroundSkyline& skyline, float lowest, std::span<float> cor
 }
 
 bool sunGlowInView(const CameraView& view, glm::vec3 towardsSun) {
-  constexpr float kGlowReach = glm::radians(glsl::kSunGlowReachDegrees);
+  constexpr float kGlowReach = glm::radians(static_cast<float>(glsl::kSunGlowReachDegrees));
   const float x = view.projection[0][0], y = view.projection[1][1];
   if (!(x > 0.0f) || !(y > 0.0f)) return true;
   const float cornerAngle = std::atan(std::sqrt(1.0f / (x * x) + 1.0f / (y * y)));
