@@ -28,8 +28,8 @@ float lowestSkyElevation(glm::vec3 eye, const std::optional<GroundBox>& ground, 
 // the straight edges on either side keep under the skyline over the segments they span.
 void skyCorners(const GroundSkyline& skyline, float lowest, std::span<float> corners);
 
-// Whether any view ray comes near enough the sun for its disc or glow to show: they fade out
-// within 34 degrees of it.
+// Whether any view ray comes near enough the sun for its disc or glow to show: within
+// glsl::kSunGlowReachDegrees of it.
 bool sunGlowInView(const CameraView& view, glm::vec3 towardsSun);
 
 }  // namespace platform::shell
