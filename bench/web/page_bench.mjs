@@ -1,5 +1,8 @@
 // The page's benchmark: frames per second in headless Chromium (SwiftShader, software WebGL 2)
 // at 1280x720 during level 3's race of three cars (median and 99th percentile of 600 frames),
+// paced by the browser's display as a player's browser paces them, so frame times come in
+// whole display intervals. Unpaced (--disable-frame-rate-limit), Chromium queues frames faster
+// than SwiftShader draws them and then stalls for a second or more, which no player sees.
 // the time from the page's start to its first frame and to the main menu on localhost, and the
 // gzip size of what a browser downloads.
 //   node bench/web/page_bench.mjs [dist folder, default build/web/dist]
@@ -46,7 +49,7 @@ const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(
 
 const server = await serveFolder(dist);
 const profile = mkdtempSync(join(tmpdir(), "jeep-bench-profile-"));
-const browser = await launchChromium(profile, ["--disable-gpu-vsync", "--disable-frame-rate-limit"]);
+const browser = await launchChromium(profile);
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1 });
