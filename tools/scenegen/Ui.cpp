@@ -235,11 +235,13 @@ Node hud() {
   // The time used so far, beside the time left.
   n.add(panel("ElapsedBack", {760, 20, 150, 48}, p::kPanel, kTop, 24));
   n.add(label("Elapsed", {760, 20, 150, 48}, "0:00.00", 28, p::kWhite, kTop));
-  // One of these three shows, by the kind of level.
+  // One of these three shows, by the kind of level. The labels keep clear of the pill's round
+  // ends: a long text shrinks to that width instead of running into them.
   n.add(panel("GoalBack", {20, 86, 280, 52}, p::kPanel, kTopLeft, 26));
-  n.add(label("Checkpoints", {20, 86, 280, 52}, "0/10", 32, p::kWhite, kTopLeft));
-  n.add(label("Position", {20, 86, 280, 52}, "1st of 3", 32, p::kWhite, kTopLeft));
-  n.add(label("Distance", {20, 86, 280, 52}, "0 m to the finish", 28, p::kWhite, kTopLeft));
+  const Rect goalText{36, 86, 248, 52};
+  n.add(label("Checkpoints", goalText, "0/10", 32, p::kWhite, kTopLeft));
+  n.add(label("Position", goalText, "1st of 3", 32, p::kWhite, kTopLeft));
+  n.add(label("Distance", goalText, "0 m to the finish", 28, p::kWhite, kTopLeft));
   n.add(label("CheckpointFlash", {390, 130, 500, 80}, "CHECKPOINT", 60, p::kGold, kTop)
             .active(false));
   n.add(label("StartTime", {390, 230, 500, 220}, "03", 180, p::kGold, kCenter));
