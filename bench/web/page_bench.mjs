@@ -1,10 +1,10 @@
 // The page's benchmark: frames per second in headless Chromium (SwiftShader, software WebGL 2)
 // at 1280x720 during level 3's race of three cars (median and 99th percentile of 600 frames),
-// paced by the browser's display as a player's browser paces them, so frame times come in
-// whole display intervals. Unpaced (--disable-frame-rate-limit), Chromium queues frames faster
-// than SwiftShader draws them and then stalls for a second or more, which no player sees.
 // the time from the page's start to its first frame and to the main menu on localhost, and the
 // gzip size of what a browser downloads.
+// The frames are paced by the browser's display, as a player's browser paces them, so frame
+// times come in whole display intervals. Unpaced (--disable-frame-rate-limit), Chromium queues
+// frames faster than SwiftShader draws them, then stalls for a second or more.
 //   node bench/web/page_bench.mjs [dist folder, default build/web/dist]
 // Pin it as the desktop's render_bench is pinned to compare them: taskset -c 0,1 node ...
 import { readFileSync, mkdtempSync, rmSync } from "node:fs";
