@@ -71,12 +71,11 @@ struct Readout {
 
 TEST_F(HudText, TheLongestReadoutsStayClearOfTheirPillsRoundEnds) {
   const std::string hud = "Canvas/GameHUD/";
-  for (const Readout& r : {Readout{"Distance", "GoalBack", "9999 m to the finish"},
-                           Readout{"Position", "GoalBack", "3rd of 3"},
-                           Readout{"Checkpoints", "GoalBack", "10/10"},
-                           Readout{"Timer", "ClockBack", "59:59"},
-                           Readout{"Elapsed", "ElapsedBack", "59:59.99"},
-                           Readout{"Score", "ScoreBack", "999999"}}) {
+  for (const Readout& r :
+       {Readout{"Distance", "GoalBack", "9999 m to the finish"},
+        Readout{"Position", "GoalBack", "3rd of 3"}, Readout{"Checkpoints", "GoalBack", "10/10"},
+        Readout{"Timer", "ClockBack", "59:59"}, Readout{"Elapsed", "ElapsedBack", "59:59.99"},
+        Readout{"Score", "ScoreBack", "999999"}}) {
     const glm::vec4 pill = screenRect(hud + r.pill);
     // Half the rounding in from each end: where the round end is still mostly of full height.
     const float inset =
