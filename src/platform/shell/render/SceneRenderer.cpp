@@ -306,7 +306,6 @@ void SceneRenderer::drawItem(const DrawItem& item) {
   p.set("uTint", item.colour);
   p.set("uEmissive", item.emissive);
   if (item.kind == DrawItem::Kind::Custom) {
-    p.set("uShine", 0.0f);  // dull: no highlight to find per pixel
     p.set("uGrain", 0.22f);
     // Meshes laid on the ground (roads on a terrain not drawn): pull them forward in depth.
     glDisable(GL_CULL_FACE);
@@ -317,7 +316,6 @@ void SceneRenderer::drawItem(const DrawItem& item) {
     return;
   }
   p.set("uShine", isWater(item) ? 1.0f : 0.3f);
-  p.set("uGrain", 0.0f);
   if (isWater(item))
     glDisable(GL_CULL_FACE);
   else
@@ -447,7 +445,6 @@ void SceneRenderer::drawBulbs(const std::vector<PointLight>& lights) {
     current_->set("uTint", bulb.colour);
     current_->set("uEmissive", bulb.emissive);
     current_->set("uShine", 0.6f);
-    current_->set("uGrain", 0.0f);
     glEnable(GL_CULL_FACE);
     cache_.farShape("sphere").draw();  // small, and it glows: the sphere's stand-in will do
   }

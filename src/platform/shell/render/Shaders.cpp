@@ -105,8 +105,11 @@ in vec3 vLight;
 in float vFog;
 uniform vec4 uTint;
 uniform float uEmissive;
-uniform float uShine;
+#if GRAINED
 uniform float uGrain;
+#else
+uniform float uShine;
+#endif
 out vec4 fragColour;
 void main() {
   vec3 base = mix(vColour.rgb, uTint.rgb * vColour.rgb, vColour.a);
