@@ -1,6 +1,7 @@
 // The runtime's semantics, seen through small scenes: frame order, creation, execution order,
 // delayed calls, timed sequences, removal, tags, reloads and independence of applications.
 
+#include "platform/audio/AudioSource.h"
 #include "platform/runtime/Sequence.h"
 #include "support/TestApp.h"
 
@@ -419,3 +420,26 @@ TEST(Applications, RestartAsANewOneWouldOnTheSameRegistry) {
 }
 
 }  // namespace
+
+// A console reads what happened from the events and the log; without one (a player's window)
+// nothing is kept, so nothing grows unread through a long session.
+TEST(Applications, KeepEventsAndLogLinesOnlyForAConsole) {
+  for (const bool console : {true, false}) {
+    SCOPED_TRACE(console ? "with a console" : "without one");
+    TestAppOptions options = withObjects(json::array(
+        {{{"name", "Horn"},
+          {"components",
+           {{{"type", "AudioSource"}, {"fields", {{"clip", "horn"}, {"playOnAwake", true}}}}}}}}));
+    options.keepForConsole = console;
+    TestApp t(std::move(options));
+    t.frames(2);
+    t->log().info("a line");
+    std::vector<std::string> kinds;
+    for (const json& event : t->events().drain()) kinds.push_back(event["kind"]);
+    const std::vector<std::string> kept = {"scene", "sound"};
+    EXPECT_EQ(kinds, console ? kept : std::vector<std::string>());
+    EXPECT_EQ(t->log().drain().size(), console ? 1u : 0u);
+    EXPECT_EQ(t.object("Horn").get<AudioSource>()->playCount(), 1)
+        << "the sound plays all the same";
+  }
+}

@@ -59,6 +59,7 @@ void TestApp::relaunch(bool save) {
   config.echoLog = false;
   config.launchLinks = !options_.linkOpener.empty();
   config.linkOpener = options_.linkOpener;
+  config.keepForConsole = options_.keepForConsole;
   auto types = options_.types;
   const bool withGame = options_.withGame;
   platform::GameModule module{[types, withGame](platform::Registry& r) {

@@ -38,6 +38,7 @@ struct TestAppOptions {
   bool withGame = false;         // register the game's own types too
   std::filesystem::path assets;  // use these assets instead of writing `scenes`
   std::string linkOpener;        // links go to this program, as in the window; none: recorded only
+  bool keepForConsole = true;    // false: as a player's window, which has no console
 };
 
 // An application on scenes of its own, with its data directory in a temporary folder.

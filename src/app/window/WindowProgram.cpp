@@ -28,6 +28,7 @@ std::unique_ptr<WindowHost> startHost(std::unique_ptr<Window> window, const app:
     platform::AppConfig config = app::appConfig(options);
     // A player's links open in the desktop's browser; a script's are only recorded.
     config.launchLinks = interactive;
+    config.keepForConsole = !interactive;
     auto host = std::make_unique<WindowHost>(std::move(window), std::move(config),
                                              app::gameModule(), interactive);
     // A player's second window plays on without saving and says so; a script refuses.

@@ -19,7 +19,9 @@ void AudioSource::describe(Registry& r) {
 void AudioSource::play() {
   ++playCount_;
   playing_ = true;
-  app().events().record({{"kind", "sound"}, {"object", object().hierarchyPath()}, {"clip", clip}});
+  Events& events = app().events();
+  if (events.recording())
+    events.record({{"kind", "sound"}, {"object", object().hierarchyPath()}, {"clip", clip}});
 }
 
 void AudioSource::onEnable() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the platform did that an outside driver may want to know (adverts, links, quit,
-// scene loads, sounds). The console drains it; the window shell ignores it.
+// scene loads, sounds). The console drains it; a player's window does not record it.
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +14,8 @@ class Events {
   std::vector<nlohmann::json> drain();
   const std::vector<nlohmann::json>& pending() const { return events_; }
   void setRecording(bool on) { recording_ = on; }
+  // Whether an event is worth building at all.
+  bool recording() const { return recording_; }
 
  private:
   static constexpr size_t kMaxKept = 10000;

@@ -9,6 +9,7 @@ void Log::write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                  static_cast<int>(text.size()), text.data());
   }
+  if (!keep_) return;
   if (lines_.size() >= kMaxKept) lines_.erase(lines_.begin(), lines_.begin() + kMaxKept / 2);
   lines_.push_back({level, std::string(text)});
 }

@@ -26,10 +26,12 @@ class Log {
   std::vector<LogLine> drain();
   const std::vector<LogLine>& pending() const { return lines_; }
   void setEcho(bool echo) { echo_ = echo; }
+  void setKeeping(bool keep) { keep_ = keep; }
 
  private:
   static constexpr size_t kMaxKept = 10000;  // a console that never asks must not grow forever
   bool echo_;
+  bool keep_ = true;
   std::vector<LogLine> lines_;
 };
 

@@ -14,6 +14,8 @@ Application::Application(AppConfig config, const GameModule& game)
       device_(events_, log_, config_.launchLinks, config_.linkOpener),
       controlOverrides_(game.controlOverrides),
       prefsSchema_(game.prefsSchema) {
+  events_.setRecording(config_.keepForConsole);
+  log_.setKeeping(config_.keepForConsole);
   registerPlatformTypes(registry_);
   if (game.registerTypes) game.registerTypes(registry_);
   open();

@@ -35,6 +35,8 @@ struct AppConfig {
   bool echoLog = true;                  // log lines also go to standard error
   bool launchLinks = false;             // hand links to the desktop (the window does)
   std::string linkOpener = "xdg-open";  // the desktop's program that opens an address
+  // Events and log lines kept for a console to read; a player's window has no console.
+  bool keepForConsole = true;
   // The data directory's lock when it is held already (a relaunch hands it on).
   std::shared_ptr<DataDirLock> dataDirLock{};
   // Where saves become durable only after a flush (a web page's IndexedDB); none on a desktop.
