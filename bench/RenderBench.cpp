@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
   config.dataDir = data;
   config.assetsDir = JEEP_SOURCE_ASSETS;
   config.echoLog = false;
+  config.keepForConsole = false;  // as in a player's window
   {
     app::WindowHost host(std::move(window), config, app::gameModule(), false);
     enterTheRace(host);
