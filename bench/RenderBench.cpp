@@ -1,6 +1,6 @@
 // Frames per second of the window during a race with three cars, on whatever OpenGL the
 // machine has (llvmpipe without a GPU). Offscreen unless SDL_VIDEODRIVER says otherwise.
-//   render_bench [--frames N] [--width W] [--height H] [--worst N] [--level-start]
+//   render_bench [--frames N] [--width W] [--height H] [--worst N] [--level-start] [--passes]
 // Measured twice over the same frames of the race: as the game's own loop runs (its window
 // waits after each present until the frame is drawn), and with each frame also finished by
 // glFinish before the next starts, which must come to the same. For each: the median frames per
@@ -9,7 +9,8 @@
 // slowest frames with what happened in them. Then the cost of what the cars leave on the ground:
 // the player's car drifts in circles on the grass (dust, smoke and skid marks at their fullest) in
 // short turns with the effects shown and hidden, each frame finished, and the medians of the two
-// are compared.
+// are compared. `--passes` adds how many times the fragment shader runs a pixel in each part of
+// the frame (the ground, the sky, the UI...), where the driver counts them (llvmpipe does).
 
 #include "FrameLog.h"
 #include "app/GameTypes.h"
@@ -18,6 +19,7 @@
 #include "platform/vehicle/Autopilot.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,7 @@ struct Settings {
   int frames = 600;
   int worst = 0;
   bool levelStart = false;
+  bool passes = false;
   glm::ivec2 size{1280, 720};
 };
 
@@ -41,8 +44,8 @@ Settings readArguments(int argc, char** argv) {
   Settings s;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    if (name == "--level-start") {
-      s.levelStart = true;
+    if (name == "--level-start" || name == "--passes") {
+      (name == "--passes" ? s.passes : s.levelStart) = true;
       continue;
     }
     if (i + 1 == argc) break;
@@ -156,6 +159,53 @@ void weighEffects(app::WindowHost& host, int frames) {
       with, without, 100.0 * (with - without) / without, mostParticles, mostStrips);
 }
 
+// The race from its start again, each frame finished and its fragment shader's runs counted
+// part by part, with the samples that passed the depth test beside them: the median of each
+// part, per pixel of the picture, largest first.
+void countPasses(app::WindowHost& host, const Settings& s) {
+  using platform::shell::kPassCount;
+  platform::shell::PassCounter& counter = host.screen().sceneRenderer().passes();
+  if (!counter.switchOn(true)) {
+    std::printf("fragment shader runs by part: this driver does not count them\n");
+    return;
+  }
+  raceAgain(host);
+  (void)host.setAutopilot(true);
+  std::array<std::vector<double>, kPassCount> runs, passed;
+  std::vector<double> allRuns, allPassed;
+  const double pixels = static_cast<double>(s.size.x) * static_cast<double>(s.size.y);
+  for (int i = 0; i < s.frames; ++i) {
+    host.frame(1.0 / 60.0);
+    const platform::shell::PassCounts counts = counter.collect();
+    double runsSum = 0.0, passedSum = 0.0;
+    for (size_t p = 0; p < kPassCount; ++p) {
+      runs[p].push_back(static_cast<double>(counts[p].runs) / pixels);
+      passed[p].push_back(static_cast<double>(counts[p].passed) / pixels);
+      runsSum += runs[p].back();
+      passedSum += passed[p].back();
+    }
+    allRuns.push_back(runsSum);
+    allPassed.push_back(passedSum);
+  }
+  counter.switchOn(false);
+  struct Part {
+    double runs, passed;
+    const char* name;
+  };
+  std::vector<Part> parts;
+  for (size_t p = 0; p < kPassCount; ++p)
+    parts.push_back({percentile(runs[p], 0.5), percentile(passed[p], 0.5),
+                     platform::shell::passName(static_cast<platform::shell::Pass>(p))});
+  std::sort(parts.begin(), parts.end(),
+            [](const Part& a, const Part& b) { return a.runs > b.runs; });
+  std::printf("fragment shader runs per pixel by part (samples passed), medians of %d frames:\n",
+              s.frames);
+  for (const Part& part : parts)
+    std::printf("  %-12s %.2f (%.2f)\n", part.name, part.runs, part.passed);
+  std::printf("  %-12s %.2f (%.2f)\n", "all parts", percentile(allRuns, 0.5),
+              percentile(allPassed, 0.5));
+}
+
 // What a player sees of a level's start, drawn: from the level's button through the loading
 // screen into the race, until the opponents have come in. Its worst frames show what the game
 // does for the first time there.
@@ -225,6 +275,7 @@ int main(int argc, char** argv) {
     raceAgain(host);
     platform::Autopilot::engage(host.app().scene(), false);
     weighEffects(host, settings.frames);
+    if (settings.passes) countPasses(host, settings);
     if (settings.levelStart) measureLevelStart(host, settings);
   }
   std::filesystem::remove_all(data);

@@ -161,16 +161,23 @@ void SceneRenderer::draw(const Scene& scene, glm::ivec2 viewport, bool rasterise
           lowestSkyElevation(view.position, groundUnder(content, view.position),
                              content.camera->farPlane));
   glBindVertexArray(emptyVertexArray_);
+  passes_.enter(Pass::Shadows);
   contactShadows(content, spots_);
   shadows_.draw(spots_, view, kFogDensity);
   if (effectsShown_) {
+    passes_.enter(Pass::Effects);
     effects_.update(content, view.position, scene.app().clock().frameTime);
     effectsPass_.drawSkidMarks(effects_.skidMarks(), view, kFogDensity);
   }
+  passes_.enter(Pass::Transparent);
   drawTransparent(content, view, air);
-  if (effectsShown_)
+  if (effectsShown_) {
+    passes_.enter(Pass::Effects);
     effectsPass_.drawParticles(effects_.particles(), view, air.horizon, kFogDensity);
+  }
+  passes_.enter(Pass::Glows);
   drawGlows(air.lights, view);
+  passes_.leave();
   handOver();  // what is drawn over it (the UI) is little
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -201,6 +208,7 @@ std::optional<GroundBox> SceneRenderer::groundUnder(const SceneView& scene, glm:
 }
 
 void SceneRenderer::drawSky(const CameraView& view, const Atmosphere& air, float lowest) {
+  passes_.enter(Pass::Sky);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -326,6 +334,7 @@ void SceneRenderer::drawItem(const DrawItem& item) {
 void SceneRenderer::drawTerrain(const DrawItem& item) {
   current_->set("uModel", item.model);
   glEnable(GL_CULL_FACE);
+  passes_.enter(Pass::Ground);
   const GpuTerrain& terrain = cache_.terrain(*item.object, *item.terrain, *roads_);
   current_->set("uRoadColour", terrain.roadColour);
   const glm::mat4& eye = view_->view;
@@ -362,6 +371,7 @@ void SceneRenderer::drawTerrain(const DrawItem& item) {
   }
   GroundSkyline skyline;
   skyline.update(*item.terrain, terrain.edge, view_->position - corner);
+  passes_.enter(Pass::Surround);
   drawSurround(terrain, corner, skyline);
 }
 
@@ -419,11 +429,13 @@ void SceneRenderer::drawOpaque(const SceneView& scene, const CameraView& view,
         scene, view.position, Order::NearestFirst,
         [kind](const DrawItem& item) { return item.kind == kind && !transparent(item); }, opaque_);
   };
+  passes_.enter(Pass::Objects);
   useLitProgram(lit_, view, air);
   opaqueOf(DrawItem::Kind::Shape);
   for (const DrawItem* item : opaque_) drawItem(*item);
   drawBulbs(scene.lights);
   handOver();  // the cars among them, near the eye and large on screen
+  passes_.enter(Pass::LaidMeshes);
   opaqueOf(DrawItem::Kind::Custom);
   if (!opaque_.empty()) useLitProgram(litGrained_, view, air);
   for (const DrawItem* item : opaque_) drawItem(*item);

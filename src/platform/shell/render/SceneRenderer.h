@@ -12,6 +12,7 @@
 #include "platform/shell/render/GpuCache.h"
 #include "platform/shell/render/GroundEffects.h"
 #include "platform/shell/render/GroundSkyline.h"
+#include "platform/shell/render/PassCounter.h"
 #include "platform/shell/render/RenderWork.h"
 #include "platform/shell/render/SceneView.h"
 #include "platform/shell/render/SkyReach.h"
@@ -43,6 +44,8 @@ class SceneRenderer {
   const GroundEffects& effects() const { return effects_; }
   // Of the last frame drawn.
   const RenderWork& work() const { return work_; }
+  // The fragment shader's runs of each part of the frame, for a benchmark that switches it on.
+  PassCounter& passes() { return passes_; }
   // A new application: cached meshes of the old one's objects go.
   void forgetObjects() {
     cache_.clearObjects();
@@ -93,6 +96,7 @@ class SceneRenderer {
   bool effectsShown_ = true;
   GpuCache cache_;
   RenderWork work_;
+  PassCounter passes_;
   GLuint emptyVertexArray_ = 0;  // for the passes that make their vertices in the shader
   ShaderProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;  // of the frame being drawn
