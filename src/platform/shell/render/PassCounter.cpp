@@ -21,7 +21,9 @@ bool PassCounter::switchOn(bool) {
   return false;
 }
 void PassCounter::enter(Pass) {}
-void PassCounter::leave() {}
+void PassCounter::leave() {
+  open_ = false;
+}
 PassCounts PassCounter::collect() {
   return {};
 }
