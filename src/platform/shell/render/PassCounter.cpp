@@ -48,7 +48,11 @@ bool PassCounter::supported() {
 }
 
 bool PassCounter::switchOn(bool on) {
-  if (!on) leave();
+  if (!on) {
+    leave();
+    for (const Counted& c : counted_) spare_.push_back(c.queries);  // uncollected: dropped
+    counted_.clear();
+  }
   on_ = on && supported();
   return on_;
 }

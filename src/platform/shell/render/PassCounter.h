@@ -26,7 +26,7 @@ enum class Pass {
   Glows,
   Ui
 };
-inline constexpr size_t kPassCount = 10;
+inline constexpr size_t kPassCount = static_cast<size_t>(Pass::Ui) + 1;
 const char* passName(Pass pass);
 
 struct PartCount {
