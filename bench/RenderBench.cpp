@@ -44,8 +44,12 @@ Settings readArguments(int argc, char** argv) {
   Settings s;
   for (int i = 1; i < argc; ++i) {
     const std::string name = argv[i];
-    if (name == "--level-start" || name == "--passes") {
-      (name == "--passes" ? s.passes : s.levelStart) = true;
+    if (name == "--level-start") {
+      s.levelStart = true;
+      continue;
+    }
+    if (name == "--passes") {
+      s.passes = true;
       continue;
     }
     if (i + 1 == argc) break;
@@ -164,7 +168,7 @@ void weighEffects(app::WindowHost& host, int frames) {
 // part, per pixel of the picture, largest first.
 void countPasses(app::WindowHost& host, const Settings& s) {
   using platform::shell::kPassCount;
-  platform::shell::PassCounter& counter = host.screen().sceneRenderer().passes();
+  platform::shell::PassCounter& counter = host.screen().passes();
   if (!counter.switchOn(true)) {
     std::printf("fragment shader runs by part: this driver does not count them\n");
     return;

@@ -4,6 +4,26 @@
 
 namespace platform::shell {
 
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// WebGL counts neither, and never lists the extension, so the counter is never on there: these
+// only let it build.
+constexpr GLenum kRuns = 0, kPassed = 0;
+uint64_t result(GLuint) {
+  return 0;
+}
+#else
+constexpr GLenum kRuns = GL_FRAGMENT_SHADER_INVOCATIONS_ARB, kPassed = GL_SAMPLES_PASSED;
+uint64_t result(GLuint query) {
+  GLuint64 value = 0;
+  glGetQueryObjectui64v(query, GL_QUERY_RESULT, &value);
+  return value;
+}
+#endif
+
+}  // namespace
+
 const char* passName(Pass pass) {
   static constexpr std::array<const char*, kPassCount> kNames = {
       "objects", "laid meshes", "ground",      "surround", "sky",
@@ -11,28 +31,8 @@ const char* passName(Pass pass) {
   return kNames[static_cast<size_t>(pass)];
 }
 
-#ifdef __EMSCRIPTEN__
-
-PassCounter::~PassCounter() = default;
-bool PassCounter::supported() {
-  return false;
-}
-bool PassCounter::switchOn(bool) {
-  return false;
-}
-void PassCounter::enter(Pass) {}
-void PassCounter::leave() {
-  open_ = false;
-}
-PassCounts PassCounter::collect() {
-  return {};
-}
-
-#else
-
 PassCounter::~PassCounter() {
-  leave();
-  for (const Counted& c : counted_) spare_.push_back(c.queries);
+  switchOn(false);
   for (const auto& queries : spare_) glDeleteQueries(2, queries.data());
 }
 
@@ -67,15 +67,15 @@ void PassCounter::enter(Pass pass) {
   }
   counted_.push_back({spare_.back(), pass});
   spare_.pop_back();
-  glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, counted_.back().queries[0]);
-  glBeginQuery(GL_SAMPLES_PASSED, counted_.back().queries[1]);
+  glBeginQuery(kRuns, counted_.back().queries[0]);
+  glBeginQuery(kPassed, counted_.back().queries[1]);
   open_ = true;
 }
 
 void PassCounter::leave() {
   if (!open_) return;
-  glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
-  glEndQuery(GL_SAMPLES_PASSED);
+  glEndQuery(kRuns);
+  glEndQuery(kPassed);
   open_ = false;
 }
 
@@ -83,18 +83,13 @@ PassCounts PassCounter::collect() {
   leave();
   PassCounts counts{};
   for (const Counted& c : counted_) {
-    GLuint64 runs = 0, passed = 0;
-    glGetQueryObjectui64v(c.queries[0], GL_QUERY_RESULT, &runs);
-    glGetQueryObjectui64v(c.queries[1], GL_QUERY_RESULT, &passed);
     PartCount& part = counts[static_cast<size_t>(c.pass)];
-    part.runs += runs;
-    part.passed += passed;
+    part.runs += result(c.queries[0]);
+    part.passed += result(c.queries[1]);
     spare_.push_back(c.queries);
   }
   counted_.clear();
   return counts;
 }
-
-#endif
 
 }  // namespace platform::shell

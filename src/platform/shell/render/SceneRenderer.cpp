@@ -103,13 +103,14 @@ class NoPixels {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer()
+SceneRenderer::SceneRenderer(PassCounter& passes)
     : lit_(glsl::litVertex(), glsl::litFragment(glsl::LitFinish::Shiny)),
       litGrained_(glsl::litVertex(), glsl::litFragment(glsl::LitFinish::Grained)),
       terrain_(glsl::terrainVertex(), glsl::terrainFragment()),
       sky_(glsl::skyVertex(), glsl::skyFragment()),
       skyWithoutSun_(glsl::skyVertex(), glsl::skyFragment(false)),
-      glow_(glsl::glowVertex(), glsl::glowFragment()) {
+      glow_(glsl::glowVertex(), glsl::glowFragment()),
+      passes_(passes) {
   glGenVertexArrays(1, &emptyVertexArray_);
   // At the game's start rather than in the first frames of its first race.
   cache_.buildAllShapes();

@@ -29,7 +29,8 @@ namespace platform::shell {
 
 class SceneRenderer {
  public:
-  SceneRenderer();
+  // `passes` counts the parts of the frame it draws, when switched on.
+  explicit SceneRenderer(PassCounter& passes);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -44,8 +45,6 @@ class SceneRenderer {
   const GroundEffects& effects() const { return effects_; }
   // Of the last frame drawn.
   const RenderWork& work() const { return work_; }
-  // The fragment shader's runs of each part of the frame, for a benchmark that switches it on.
-  PassCounter& passes() { return passes_; }
   // A new application: cached meshes of the old one's objects go.
   void forgetObjects() {
     cache_.clearObjects();
@@ -96,7 +95,7 @@ class SceneRenderer {
   bool effectsShown_ = true;
   GpuCache cache_;
   RenderWork work_;
-  PassCounter passes_;
+  PassCounter& passes_;
   GLuint emptyVertexArray_ = 0;  // for the passes that make their vertices in the shader
   ShaderProgram* current_ = nullptr;
   const CameraView* view_ = nullptr;  // of the frame being drawn

@@ -47,9 +47,9 @@ void GameScreen::draw(Application& app, glm::vec2 screen, glm::ivec2 pixels) {
     drawSaveNotice(imgui_.over(), imgui_.fonts(), *notice, screen);
   if (const auto& failure = app.loadFailure())
     drawSceneErrorCard(imgui_.over(), imgui_.fonts(), sceneErrorLines(failure->errors), screen);
-  scene_.passes().enter(Pass::Ui);
+  passes_.enter(Pass::Ui);
   imgui_.end();
-  scene_.passes().leave();
+  passes_.leave();
   lastDraw_.ui = watch.lap();
 }
 

@@ -73,6 +73,8 @@ class GameScreen {
   void forgetApplication();
 
   SceneRenderer& sceneRenderer() { return scene_; }
+  // The fragment shader's runs of each part of the frame, for a benchmark that switches it on.
+  PassCounter& passes() { return passes_; }
 
  private:
   void drawScene(Application& app, glm::ivec2 pixels, const UiElement* backdrop);
@@ -80,7 +82,8 @@ class GameScreen {
               size_t firstShown);
   void drawHud(Application& app, glm::vec2 screen);
 
-  SceneRenderer scene_;
+  PassCounter passes_;
+  SceneRenderer scene_{passes_};
   ImGuiLayer imgui_;
   UiPainter painter_;
   AdvertOverlay adverts_;
